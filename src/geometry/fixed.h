@@ -1,0 +1,13 @@
+// Fixed is a signed 16.16 number (65,536 = 1.0); its integer part is the upper 16 bits read
+// as a signed number, that is the floor. Angle is 65,536 steps to the turn.
+#pragma once
+
+#include <cstdint>
+
+using Fixed = int32_t;
+using Angle = uint16_t;
+
+constexpr Fixed kFixedOne = 65536;
+
+constexpr Fixed IntToFixed(int32_t value) { return static_cast<Fixed>(static_cast<uint32_t>(value) << 16); }
+constexpr int16_t FixedToInt(Fixed value) { return static_cast<int16_t>(value >> 16); }

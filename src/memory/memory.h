@@ -1,0 +1,91 @@
+// The handle memory manager. One arena, taken once from global memory, holds every block the
+// program keeps. A Handle is the address of a MasterEntry whose first field is the block's
+// data address; blocks never move.
+//
+// Arena map, from the aligned base:
+//   base                       ArenaHeader, its root field and the 1,024-node pool behind it
+//   base + pool bytes + 200    the first MasterBlock (160 spare bytes before it)
+//   behind it                  free space up to base + 2,000,000; the sixteen further
+//                              master blocks are the first blocks placed there
+// Every placed block is a back-link (the address of its MasterEntry) followed by its data.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t kArenaRequestBytes = 4000000;
+constexpr int32_t kManagedBytes = 2000000;
+constexpr int kEntriesPerMasterBlock = 64;
+constexpr int kMasterBlocksAtStart = 1 + 16;
+constexpr int16_t kTreeNodeCapacity = 1024;
+constexpr uint16_t kZeroFillFlag = 0x40;
+
+// The flag values the program passes.
+constexpr uint16_t kBlockCleared = 0xC1;
+constexpr uint16_t kBlockNotCleared = 0x81;
+constexpr uint16_t kWrappedMemory = 0x100;
+
+struct MasterEntry {
+    void* data = nullptr;
+    int32_t size = 0; // rounded for placed blocks; -1 only in an end marker
+    uint16_t flags = 0; // 0 means the entry is free
+    uint8_t references = 0;
+    uint8_t spare = 0;
+};
+
+using Handle = MasterEntry*;
+
+struct MasterBlock {
+    MasterBlock* next = nullptr;
+    int32_t used = 0;
+    MasterEntry* cursor = nullptr;
+    MasterEntry entries[kEntriesPerMasterBlock];
+    MasterEntry endMarker; // size -1, flags 0xFFFF; never taken
+};
+
+struct FreeRangeNode {
+    uint8_t* start = nullptr; // null marks an unused pool slot
+    uint8_t* end = nullptr;
+    FreeRangeNode* left = nullptr;  // ranges below start
+    FreeRangeNode* right = nullptr; // ranges at or above end
+};
+
+struct ArenaHeader {
+    uint8_t* start = nullptr;
+    uint8_t* end = nullptr;
+    uint8_t* freeStart = nullptr;
+    uint8_t* freeEnd = nullptr;
+    MasterBlock* firstMasterBlock = nullptr;
+    int16_t nodeCapacity = 0;
+    int16_t nodeCursor = 0;
+    int16_t nodesInUse = 0;
+    int32_t poolBytes = 0;
+    int32_t freeBytes = 0;
+    FreeRangeNode* root = nullptr;
+    FreeRangeNode nodePool[kTreeNodeCapacity];
+};
+
+void InitMemory();
+
+Handle AllocHandle(int32_t size, uint16_t flags);
+void* AllocBlock(int32_t size, uint16_t flags);
+Handle WrapMemory(int32_t size, void* address);
+void FreeHandle(Handle handle);
+void FreeBlock(void* data);
+void RetainHandle(Handle handle);
+Handle ReleaseHandle(Handle handle);
+int32_t HandleSize(Handle handle);
+int32_t BlockSize(const void* data);
+Handle CloneHandle(Handle handle);
+void* CloneBlock(const void* data);
+void FillBytes(void* destination, uint32_t count, uint8_t value);
+void* MoveBytes(const void* source, void* destination, uint32_t count);
+
+// The arena as it stands; null before InitMemory.
+ArenaHeader* Arena();
+
+// Object references travel through the definition language as 32-bit values: an address in
+// the arena becomes its offset from the arena's base (never 0 for a real object, since the
+// header lies at offset 0), and null becomes 0. Addresses outside the arena give 0.
+uint32_t ArenaRef(const void* address);
+void* ArenaAddress(uint32_t ref);
+template <typename T> T* ArenaObject(uint32_t ref) { return static_cast<T*>(ArenaAddress(ref)); }
