@@ -1,0 +1,18 @@
+// The content file layer. Program paths are written as on the system the level was made for
+// ("C:/QUARVLIN/RSRC/PCX/System/Basic01.PCX"); the drive "C:" maps onto one content
+// directory chosen by the program (its bundled tree) or by a test or tool. Each path component
+// is matched without regard to letter case, and no component may lead outside that directory.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+void SetContentDirectory(const std::string& directory);
+const std::string& ContentDirectory();
+
+// The host path of an existing file named by a program path; false when the path does not
+// start with "C:/", names no file, or tries to leave the content directory.
+bool ResolveContentPath(const char* programPath, std::string* hostPath);
+
+// Opens the file for binary reading; null when it cannot be resolved or opened.
+FILE* OpenContentFile(const char* programPath);
