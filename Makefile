@@ -1,0 +1,35 @@
+# Convenience front end over CMake and CTest.
+#   make run             install missing packages, build, start the program on the bundled level
+#   make check           install missing packages, build, run every test
+#   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+BUILD ?= build
+BUILD_SANITIZE ?= build-sanitize
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run check build-sanitize check-sanitize bench clean
+
+deps:
+	@.ci/install-packages
+
+build: deps
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/src/app/quarvelin
+
+check: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+build-sanitize: deps
+	cmake -S . -B $(BUILD_SANITIZE) -DQUARVELIN_SANITIZE=ON -DQUARVELIN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
+
+check-sanitize: build-sanitize
+	ctest --test-dir $(BUILD_SANITIZE) --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SANITIZE)
