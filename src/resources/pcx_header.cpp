@@ -1,0 +1,62 @@
+// Reads the PCX header in file order and checks the image it describes before anything is
+// allocated; all size arithmetic is done in 64 bits.
+#include "resources/pcx_header.h"
+
+#include "memory/memory.h"
+
+static void ReadBytes(PcxStream* stream, uint8_t* out, int count) {
+    for (int i = 0; i < count; ++i)
+        out[i] = PcxStreamByte(stream);
+}
+
+bool ReadPcxHeader(PcxStream* stream, PcxHeader* header) {
+    header->manufacturer = PcxStreamByte(stream);
+    header->version = PcxStreamByte(stream);
+    header->encoding = PcxStreamByte(stream);
+    header->bitsPerPixel = PcxStreamByte(stream);
+    header->xmin = PcxStreamWord(stream);
+    header->ymin = PcxStreamWord(stream);
+    header->xmax = PcxStreamWord(stream);
+    header->ymax = PcxStreamWord(stream);
+    header->horizontalResolution = PcxStreamWord(stream);
+    header->verticalResolution = PcxStreamWord(stream);
+    ReadBytes(stream, header->colourMap, sizeof header->colourMap);
+    header->reserved = PcxStreamByte(stream);
+    header->planes = PcxStreamByte(stream);
+    header->bytesPerLine = PcxStreamWord(stream);
+    header->paletteInfo = PcxStreamWord(stream);
+    // The last filler byte tells whether the header was complete: reading it must not
+    // already have run past the end.
+    ReadBytes(stream, header->filler, sizeof header->filler - 1);
+    if (PcxStreamAtEnd(stream))
+        return false;
+    header->filler[sizeof header->filler - 1] = PcxStreamByte(stream);
+    return true;
+}
+
+bool PcxImageShape(const PcxHeader* header, PcxShape* shape) {
+    if (header->manufacturer != kPcxManufacturer)
+        return false;
+    if (header->planes != 1 && header->planes != 3)
+        return false;
+    if (header->bitsPerPixel != 8)
+        return false;
+    if (header->xmax < header->xmin || header->ymax < header->ymin)
+        return false;
+    int64_t width = int64_t{header->xmax} - header->xmin + 1;
+    int64_t height = int64_t{header->ymax} - header->ymin + 1;
+    if (header->bytesPerLine < width)
+        return false;
+    int16_t depth = header->planes == 1 ? 8 : 16;
+    int64_t rowBytes = width * depth / 8;
+    if (rowBytes > INT16_MAX || height > INT16_MAX)
+        return false;
+    if (rowBytes * height > kManagedBytes)
+        return false;
+    shape->width = static_cast<int32_t>(width);
+    shape->height = static_cast<int32_t>(height);
+    shape->planes = header->planes;
+    shape->bytesPerLine = header->bytesPerLine;
+    shape->depth = depth;
+    return true;
+}

@@ -1,0 +1,93 @@
+// ReadPcxImage and ReadPcxPalette over a file named by a program path or over bytes in
+// memory; both sources go through the same bounded reader, header check and decoders.
+#include "resources/pcx_reader.h"
+
+#include <new>
+
+#include "platform/content_files.h"
+#include "resources/pcx_decode.h"
+#include "resources/pcx_header.h"
+
+namespace {
+
+constexpr long kPaletteBytes = 768;
+
+Bitmap* ReadImage(PcxStream* stream) {
+    PcxHeader header;
+    PcxShape shape;
+    if (!ReadPcxHeader(stream, &header) || !PcxImageShape(&header, &shape))
+        return nullptr;
+    // The header's rectangle moved to (0, 0): only its size matters.
+    Rect rect;
+    RectSet(&rect, 0, 0, static_cast<int16_t>(shape.width), static_cast<int16_t>(shape.height));
+    Bitmap* bitmap = CreateBitmap(&rect, shape.depth);
+    if (bitmap == nullptr)
+        return nullptr;
+    if (shape.planes == 1)
+        DecodePcxOnePlane(stream, &shape, bitmap);
+    else
+        DecodePcxThreePlanes(stream, &shape, bitmap);
+    ApplyCornerTransparency(bitmap);
+    return bitmap;
+}
+
+PaletteTable* ReadPalette(PcxStream* stream) {
+    PcxHeader header;
+    if (!ReadPcxHeader(stream, &header) || header.manufacturer != kPcxManufacturer)
+        return nullptr;
+    // A palette that would overlap the header is not a palette.
+    long length = PcxStreamLength(stream);
+    if (length < kPcxHeaderBytes + kPaletteBytes)
+        return nullptr;
+    if (!PcxStreamSeek(stream, length - kPaletteBytes))
+        return nullptr;
+    void* block = AllocBlock(sizeof(PaletteTable), kBlockNotCleared);
+    if (block == nullptr)
+        return nullptr;
+    PaletteTable* table = new (block) PaletteTable;
+    for (int i = 0; i < kPaletteColours; ++i) {
+        uint16_t r = PcxStreamByte(stream);
+        uint16_t g = PcxStreamByte(stream);
+        uint16_t b = PcxStreamByte(stream);
+        table->colours[255 - i] =
+            static_cast<uint16_t>(((r & 0xF8) << 7) | ((g & 0xF8) << 2) | (b >> 3));
+    }
+    return table;
+}
+
+} // namespace
+
+Bitmap* ReadPcxImage(const char* path) {
+    FILE* file = OpenContentFile(path);
+    if (file == nullptr)
+        return nullptr;
+    PcxStream* stream = new PcxStream;
+    PcxStreamFromFile(stream, file);
+    Bitmap* bitmap = ReadImage(stream);
+    delete stream;
+    fclose(file);
+    return bitmap;
+}
+
+PaletteTable* ReadPcxPalette(const char* path) {
+    FILE* file = OpenContentFile(path);
+    if (file == nullptr)
+        return nullptr;
+    PcxStream stream;
+    PcxStreamFromFile(&stream, file);
+    PaletteTable* table = ReadPalette(&stream);
+    fclose(file);
+    return table;
+}
+
+Bitmap* ReadPcxImageBytes(const uint8_t* bytes, size_t count) {
+    PcxStream stream;
+    PcxStreamFromBytes(&stream, bytes, count);
+    return ReadImage(&stream);
+}
+
+PaletteTable* ReadPcxPaletteBytes(const uint8_t* bytes, size_t count) {
+    PcxStream stream;
+    PcxStreamFromBytes(&stream, bytes, count);
+    return ReadPalette(&stream);
+}
