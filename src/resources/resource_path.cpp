@@ -81,9 +81,8 @@ Handle LoadDefinitionText(const char* name) {
     if (std::fseek(file, 0, SEEK_END) == 0) {
         size = std::ftell(file);
     }
-    // The block must hold the text and its zero byte within the arena's sizes.
     Handle text = nullptr;
-    if (size >= 0 && size < kManagedBytes && std::fseek(file, 0, SEEK_SET) == 0) {
+    if (size >= 0 && size <= kMaxDefinitionTextBytes && std::fseek(file, 0, SEEK_SET) == 0) {
         text = AllocHandle(static_cast<int32_t>(size) + 1, kBlockNotCleared);
     }
     if (text != nullptr) {

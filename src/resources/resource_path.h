@@ -17,7 +17,11 @@ void BuildResourcePath(const char* kind, const char* name, char* path);
 bool FileExists(const char* path);
 bool ResourceExists(const char* kind, const char* name);
 
+// Definition files are small; a larger one is refused as unreadable, so that files inserting
+// one another can never fill the arena with their texts.
+constexpr int32_t kMaxDefinitionTextBytes = 65536;
+
 // The whole "DEF" file followed by one zero byte in a new handle (flags 0x81) that the caller
-// frees; null when the file cannot be opened or the block not allocated. Should the read stop
-// early, the text ends after the bytes that were read.
+// frees; null when the file cannot be opened or is larger than kMaxDefinitionTextBytes.
+// Should the read stop early, the text ends after the bytes that were read.
 Handle LoadDefinitionText(const char* name);
