@@ -8,6 +8,7 @@
 using HGLOBAL = void*;
 
 constexpr uint32_t GMEM_FIXED = 0x0000;
+constexpr uint32_t GMEM_MOVEABLE = 0x0002; // blocks never move here; accepted for callers that ask
 constexpr uint32_t GMEM_NOCOMPACT = 0x0010;
 constexpr uint32_t GMEM_NOT_BANKED = 0x1000;
 constexpr uint32_t GMEM_ZEROINIT = 0x0040;
