@@ -13,14 +13,14 @@
 constexpr uint16_t kDefaultShadeOffset = 2048;
 
 struct Bitmap {
-    Handle pixels = nullptr;      // reference count = users of the pixels
-    uint16_t shadeOffset = 0;     // first shade-table entry for this bitmap's 8-bit values
-    int16_t rowBytes = 0;         // width * depth / 8
-    int16_t depth = 0;            // 8 (palette values) or 16 (15-bit colours)
-    Rect bounds;                  // left and top 0 for bitmaps made by CreateBitmap
-    Rect clipRect;                // drawing into this bitmap stays inside it
-    uint16_t renderFlags = 0;     // RenderFlags
-    Bitmap* nextFrame = nullptr;  // null at the last frame
+    Handle pixels = nullptr;         // reference count = users of the pixels
+    uint16_t shadeOffset = 0;        // first shade-table entry for this bitmap's 8-bit values
+    int16_t rowBytes = 0;            // width * depth / 8
+    int16_t depth = 0;               // 8 (palette values) or 16 (15-bit colours)
+    Rect bounds;                     // left and top 0 for bitmaps made by CreateBitmap
+    Rect clipRect;                   // drawing into this bitmap stays inside it
+    uint16_t renderFlags = 0;        // RenderFlags
+    Bitmap* nextFrame = nullptr;     // null at the last frame
     Bitmap* previousFrame = nullptr; // null at the first frame
 };
 
@@ -44,6 +44,12 @@ void LinkFrames(Bitmap* previous, Bitmap* next);
 Bitmap* FirstFrame(Bitmap* bitmap);
 Bitmap* LastFrame(Bitmap* bitmap);
 
-inline int16_t BitmapWidth(const Bitmap* b) { return FixedToInt(b->bounds.right - b->bounds.left); }
-inline int16_t BitmapHeight(const Bitmap* b) { return FixedToInt(b->bounds.bottom - b->bounds.top); }
-inline uint8_t* BitmapPixels(const Bitmap* b) { return static_cast<uint8_t*>(b->pixels->data); }
+inline int16_t BitmapWidth(const Bitmap* b) {
+    return FixedToInt(b->bounds.right - b->bounds.left);
+}
+inline int16_t BitmapHeight(const Bitmap* b) {
+    return FixedToInt(b->bounds.bottom - b->bounds.top);
+}
+inline uint8_t* BitmapPixels(const Bitmap* b) {
+    return static_cast<uint8_t*>(b->pixels->data);
+}

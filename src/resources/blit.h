@@ -16,11 +16,11 @@ void FillRect(Bitmap* bitmap, const Rect* rect, uint16_t colour);
 
 // Draws sourceRect (null: the source's clip rectangle) with its top-left corner at (x, y),
 // inside clip (null: none) and the destination's clip rectangle.
-void DrawBitmap(const Bitmap* source, Bitmap* destination, const Rect* sourceRect, Fixed x,
-                Fixed y, const Rect* clip);
+void DrawBitmap(const Bitmap* source, Bitmap* destination, const Rect* sourceRect, Fixed x, Fixed y,
+                const Rect* clip);
 // The same at twice the size, each source pixel a 2 x 2 block; 16-bit destinations only.
-void DrawBitmapDoubled(const Bitmap* source, Bitmap* destination, const Rect* sourceRect,
-                       Fixed x, Fixed y, const Rect* clip);
+void DrawBitmapDoubled(const Bitmap* source, Bitmap* destination, const Rect* sourceRect, Fixed x,
+                       Fixed y, const Rect* clip);
 // DrawBitmap clipped by a region in destination coordinates (null: no clip).
-void DrawBitmapInRegion(const Bitmap* source, Bitmap* destination, const Rect* sourceRect,
-                        Fixed x, Fixed y, const Region* clip);
+void DrawBitmapInRegion(const Bitmap* source, Bitmap* destination, const Rect* sourceRect, Fixed x,
+                        Fixed y, const Region* clip);

@@ -41,10 +41,7 @@ PaletteTable* ReadPalette(PcxStream* stream) {
         return nullptr;
     if (!PcxStreamSeek(stream, length - kPaletteBytes))
         return nullptr;
-    void* block = AllocBlock(sizeof(PaletteTable), kBlockNotCleared);
-    if (block == nullptr)
-        return nullptr;
-    PaletteTable* table = new (block) PaletteTable;
+    PaletteTable* table = new (AllocBlock(sizeof(PaletteTable), kBlockNotCleared)) PaletteTable;
     for (int i = 0; i < kPaletteColours; ++i) {
         uint16_t r = PcxStreamByte(stream);
         uint16_t g = PcxStreamByte(stream);
@@ -61,10 +58,9 @@ Bitmap* ReadPcxImage(const char* path) {
     FILE* file = OpenContentFile(path);
     if (file == nullptr)
         return nullptr;
-    PcxStream* stream = new PcxStream;
-    PcxStreamFromFile(stream, file);
-    Bitmap* bitmap = ReadImage(stream);
-    delete stream;
+    PcxStream stream;
+    PcxStreamFromFile(&stream, file);
+    Bitmap* bitmap = ReadImage(&stream);
     fclose(file);
     return bitmap;
 }

@@ -1,0 +1,109 @@
+// The Bitmap record's own operations: making one, sharing its pixels, frame links, and the
+// render flags and shade offset that apply to one frame or a whole chain.
+#include "resources/bitmap.h"
+
+#include <new>
+
+namespace {
+
+// The memory manager ends the program when no free range can hold a block, so a bitmap
+// whose pixels the arena cannot hold is refused before asking for them. A block needs its
+// size rounded to 8 plus its back-link; any free range that long will be found.
+bool ArenaHasRoomFor(int64_t size) {
+    const ArenaHeader* arena = Arena();
+    if (arena == nullptr)
+        return false;
+    const int64_t need = ((size + 7) & ~int64_t{7}) + int64_t{sizeof(MasterEntry*)};
+    const FreeRangeNode* pending[kTreeNodeCapacity];
+    int count = 0;
+    pending[count++] = arena->root;
+    while (count > 0) {
+        const FreeRangeNode* node = pending[--count];
+        if (node->end - node->start >= need)
+            return true;
+        if (node->left != nullptr && count < kTreeNodeCapacity)
+            pending[count++] = node->left;
+        if (node->right != nullptr && count < kTreeNodeCapacity)
+            pending[count++] = node->right;
+    }
+    return false;
+}
+
+} // namespace
+
+Bitmap* CreateBitmap(const Rect* rect, int16_t depth, Handle pixels) {
+    if (depth != 8 && depth != 16)
+        return nullptr;
+    int64_t width = FixedToInt(rect->right - rect->left);
+    int64_t height = FixedToInt(rect->bottom - rect->top);
+    int64_t rowBytes = width * depth / 8;
+    if (width < 0 || height < 0 || rowBytes > INT16_MAX || rowBytes * height > kManagedBytes)
+        return nullptr;
+    void* block = AllocBlock(sizeof(Bitmap), kBlockCleared);
+    Bitmap* bitmap = new (block) Bitmap;
+    bitmap->bounds = *rect;
+    RectMoveToFixed(&bitmap->bounds, 0, 0);
+    bitmap->clipRect = bitmap->bounds;
+    bitmap->depth = depth;
+    bitmap->rowBytes = static_cast<int16_t>(rowBytes);
+    bitmap->shadeOffset = kDefaultShadeOffset;
+    bitmap->renderFlags = OPEQUE;
+    if (pixels == nullptr) {
+        if (!ArenaHasRoomFor(rowBytes * height)) {
+            FreeBlock(block);
+            return nullptr;
+        }
+        pixels = AllocHandle(static_cast<int32_t>(rowBytes * height), kBlockNotCleared);
+    }
+    bitmap->pixels = pixels;
+    return bitmap;
+}
+
+Bitmap* RetainBitmap(Bitmap* bitmap) {
+    if (bitmap != nullptr)
+        RetainHandle(bitmap->pixels);
+    return bitmap;
+}
+
+Bitmap* ReleaseBitmap(Bitmap* bitmap) {
+    if (bitmap == nullptr)
+        return nullptr;
+    if (ReleaseHandle(bitmap->pixels) != nullptr)
+        return bitmap;
+    FreeBlock(bitmap);
+    return nullptr;
+}
+
+void SetRenderFlags(Bitmap* bitmap, uint16_t flags, bool allFrames) {
+    for (Bitmap* frame = bitmap; frame != nullptr; frame = frame->nextFrame) {
+        frame->renderFlags = MergeRenderFlags(frame->renderFlags, flags);
+        if (!allFrames)
+            break;
+    }
+}
+
+void SetShadeOffset(Bitmap* bitmap, uint16_t offset, bool allFrames) {
+    for (Bitmap* frame = bitmap; frame != nullptr; frame = frame->nextFrame) {
+        frame->shadeOffset = offset;
+        if (!allFrames)
+            break;
+    }
+}
+
+void LinkFrames(Bitmap* previous, Bitmap* next) {
+    previous->nextFrame = next;
+    if (next != nullptr)
+        next->previousFrame = previous;
+}
+
+Bitmap* FirstFrame(Bitmap* bitmap) {
+    while (bitmap != nullptr && bitmap->previousFrame != nullptr)
+        bitmap = bitmap->previousFrame;
+    return bitmap;
+}
+
+Bitmap* LastFrame(Bitmap* bitmap) {
+    while (bitmap != nullptr && bitmap->nextFrame != nullptr)
+        bitmap = bitmap->nextFrame;
+    return bitmap;
+}
