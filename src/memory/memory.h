@@ -26,7 +26,7 @@ constexpr uint16_t kWrappedMemory = 0x100;
 
 struct MasterEntry {
     void* data = nullptr;
-    int32_t size = 0; // rounded for placed blocks; -1 only in an end marker
+    int32_t size = 0;   // rounded for placed blocks; -1 only in an end marker
     uint16_t flags = 0; // 0 means the entry is free
     uint8_t references = 0;
     uint8_t spare = 0;
@@ -80,12 +80,27 @@ void* CloneBlock(const void* data);
 void FillBytes(void* destination, uint32_t count, uint8_t value);
 void* MoveBytes(const void* source, void* destination, uint32_t count);
 
+// How FillBytes divides a fill: single bytes up to the next multiple of 4 (or the whole count
+// when it ends sooner), then 32-bit words, then the remaining bytes.
+struct FillSplit {
+    uint32_t headBytes = 0;
+    uint32_t words = 0;
+    uint32_t tailBytes = 0;
+};
+FillSplit SplitFill(const void* destination, uint32_t count);
+
 // The arena as it stands; null before InitMemory.
 ArenaHeader* Arena();
+
+// Walks the free-range tree and the master blocks; returns null when every invariant holds,
+// otherwise a short text naming the first one found broken.
+const char* CheckArena();
 
 // Object references travel through the definition language as 32-bit values: an address in
 // the arena becomes its offset from the arena's base (never 0 for a real object, since the
 // header lies at offset 0), and null becomes 0. Addresses outside the arena give 0.
 uint32_t ArenaRef(const void* address);
 void* ArenaAddress(uint32_t ref);
-template <typename T> T* ArenaObject(uint32_t ref) { return static_cast<T*>(ArenaAddress(ref)); }
+template <typename T> T* ArenaObject(uint32_t ref) {
+    return static_cast<T*>(ArenaAddress(ref));
+}

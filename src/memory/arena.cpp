@@ -1,0 +1,100 @@
+// The arena itself: taken from global memory at start-up, laid out as the header, its node
+// pool, the first master block and the free space, and the conversion of arena addresses to
+// the 32-bit references the definition language carries.
+#include "memory/arena_internal.h"
+#include "platform/global_memory.h"
+
+#include <new>
+
+using namespace memory_detail;
+
+namespace {
+
+HGLOBAL gGlobalBlock = nullptr;
+ArenaHeader* gArena = nullptr;
+
+constexpr int kAddedMasterBlocks = kMasterBlocksAtStart - 1;
+
+} // namespace
+
+namespace memory_detail {
+
+MasterBlock* MakeMasterBlock(void* memory) {
+    MasterBlock* block = new (memory) MasterBlock{};
+    block->cursor = &block->entries[0];
+    block->endMarker.size = -1;
+    block->endMarker.flags = kEndMarkerFlags;
+    return block;
+}
+
+bool IsPlacedBlock(const ArenaHeader& arena, const MasterEntry* entry) {
+    const uint8_t* data = static_cast<const uint8_t*>(entry->data);
+    if (data == nullptr || data < arena.freeStart + kBackLinkBytes || data > arena.end) {
+        return false;
+    }
+    return ReadBackLink(data - kBackLinkBytes) == entry;
+}
+
+} // namespace memory_detail
+
+void InitMemory() {
+    // A fresh start gives back the previous arena; nothing may still point into it.
+    if (gGlobalBlock != nullptr) {
+        GlobalUnlock(gGlobalBlock);
+        GlobalFree(gGlobalBlock);
+        gGlobalBlock = nullptr;
+        gArena = nullptr;
+    }
+    gGlobalBlock = GlobalAlloc(GMEM_NOCOMPACT | GMEM_NOT_BANKED, kArenaRequestBytes);
+    if (gGlobalBlock == nullptr) {
+        StopExhausted("Quarvelin: memory arena unavailable: the system cannot supply 4,000,000 "
+                      "bytes of global memory");
+    }
+    auto p = reinterpret_cast<uintptr_t>(GlobalLock(gGlobalBlock));
+    // The next multiple of 8 above p; the second half of the block is never touched.
+    auto* base = reinterpret_cast<uint8_t*>((p + 8) & ~uintptr_t{7});
+    FillBytes(base, kManagedBytes, 0);
+
+    ArenaHeader* arena = new (base) ArenaHeader{};
+    arena->start = base;
+    arena->end = base + kManagedBytes;
+    arena->nodeCapacity = kTreeNodeCapacity;
+    arena->poolBytes = kPoolBytes;
+    arena->firstMasterBlock = MakeMasterBlock(base + kFirstMasterBlockOffset);
+    arena->freeStart = base + kFirstMasterBlockOffset + kMasterBlockBytes;
+    arena->freeEnd = arena->end;
+    arena->freeBytes = static_cast<int32_t>(arena->end - arena->freeStart);
+    arena->nodeCursor = 0;
+    arena->root = &arena->nodePool[0];
+    arena->root->start = arena->freeStart;
+    arena->root->end = arena->end;
+    gArena = arena;
+
+    // The further master blocks are the first blocks placed; their entries come from the
+    // first master block's first slots.
+    MasterBlock* last = arena->firstMasterBlock;
+    for (int i = 0; i < kAddedMasterBlocks; ++i) {
+        MasterBlock* block = MakeMasterBlock(AllocBlock(kMasterBlockBytes, 0));
+        last->next = block;
+        last = block;
+    }
+}
+
+ArenaHeader* Arena() {
+    return gArena;
+}
+
+uint32_t ArenaRef(const void* address) {
+    const auto* at = static_cast<const uint8_t*>(address);
+    if (gArena == nullptr || at == nullptr || at < gArena->start || at > gArena->end) {
+        return 0;
+    }
+    return static_cast<uint32_t>(at - gArena->start);
+}
+
+void* ArenaAddress(uint32_t ref) {
+    if (gArena == nullptr || ref == 0 || ref > static_cast<uint32_t>(kManagedBytes)) {
+        return nullptr;
+    }
+    return gArena->start + ref;
+}

@@ -1,0 +1,55 @@
+// Steps shared by the files of the memory manager, and the arena's fixed geometry on a
+// 64-bit machine: a back-link is one pointer long, sizes still round to 8. Only files in
+// src/memory/ include this.
+#pragma once
+
+#include "memory/memory.h"
+
+#include <cstring>
+
+namespace memory_detail {
+
+constexpr int32_t kBackLinkBytes = sizeof(MasterEntry*);
+constexpr int32_t kMasterBlockBytes = sizeof(MasterBlock);
+constexpr int32_t kPoolBytes = kTreeNodeCapacity * sizeof(FreeRangeNode);
+// The first master block sits this far above the pool's start, leaving spare bytes behind
+// the header.
+constexpr int32_t kFirstMasterBlockOffset = kPoolBytes + 200;
+constexpr uint16_t kEndMarkerFlags = 0xFFFF;
+
+static_assert(sizeof(ArenaHeader) <= kFirstMasterBlockOffset, "header overlaps the first block");
+static_assert(kFirstMasterBlockOffset % 8 == 0 && kMasterBlockBytes % 8 == 0,
+              "blocks must stay 8-aligned");
+
+inline int64_t BlockLength(int32_t size) {
+    return int64_t{size} + kBackLinkBytes;
+}
+
+// Back-links are read and written bytewise so that no typed object need live there.
+inline MasterEntry* ReadBackLink(const uint8_t* at) {
+    MasterEntry* entry;
+    std::memcpy(&entry, at, sizeof entry);
+    return entry;
+}
+inline void WriteBackLink(uint8_t* at, MasterEntry* entry) {
+    std::memcpy(at, &entry, sizeof entry);
+}
+
+// True when the entry's data is a block placed in the arena (not memory given to WrapMemory).
+bool IsPlacedBlock(const ArenaHeader& arena, const MasterEntry* entry);
+
+MasterEntry* TakeEntry(int32_t size, uint16_t flags, uint8_t references);
+void ReleaseEntry(MasterEntry* entry);
+// Gives the entry a block of its size from the free-range tree; false when no range fits.
+bool PlaceBlock(MasterEntry* entry);
+void ReturnRange(FreeRangeNode* node, uint8_t* start, uint8_t* end);
+FreeRangeNode* TakeTreeNode();
+// Readies a master block placed in the arena: empty slots, cursor at the first, end marker.
+MasterBlock* MakeMasterBlock(void* memory);
+
+// Ends the program after naming on standard error what ran out.
+[[noreturn]] void StopExhausted(const char* message);
+// 2000000 -> "2,000,000"; writes into a buffer of at least 32 bytes.
+const char* FormatCount(int64_t value, char* buffer);
+
+} // namespace memory_detail

@@ -1,0 +1,180 @@
+// Placement of blocks: the arena's starting layout, size rounding, blocks laid end to end
+// from the root's range, and the reuse of ranges given back.
+#include "arena_fixture.h"
+
+TEST_F(ArenaTest, StartsWithSeventeenMasterBlocksWhoseEntriesFillTheFirstSlots) {
+    MasterBlock* first = arena().firstMasterBlock;
+    EXPECT_EQ(bytes(first), arena().start + arena().poolBytes + 200);
+    EXPECT_EQ(arena().freeStart, bytes(first) + sizeof(MasterBlock));
+    EXPECT_EQ(arena().end, arena().start + kManagedBytes);
+    EXPECT_EQ(arena().freeBytes, arena().end - arena().freeStart);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(arena().start) % 8, 0u);
+
+    // The sixteen added master blocks lie end to end at the start of the free space, each
+    // behind the back-link to its entry in the first master block.
+    uint8_t* expected = arena().freeStart + kBackLink;
+    MasterBlock* block = first->next;
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(bytes(block), expected);
+        EXPECT_EQ(first->entries[i].data, block);
+        EXPECT_EQ(first->entries[i].flags, 0);
+        EXPECT_EQ(block->endMarker.size, -1);
+        EXPECT_EQ(block->endMarker.flags, 0xFFFF);
+        expected += sizeof(MasterBlock) + kBackLink;
+        block = block->next;
+    }
+    EXPECT_EQ(block, nullptr);
+    EXPECT_EQ(first->used, 16);
+    EXPECT_EQ(arena().root->start, expected - kBackLink);
+    EXPECT_EQ(arena().nodesInUse, 0);
+}
+
+TEST_F(ArenaTest, FirstCallerHandleComesFromSlotSeventeen) {
+    Handle handle = AllocHandle(8, kBlockCleared);
+    EXPECT_EQ(handle, &arena().firstMasterBlock->entries[16]);
+    EXPECT_EQ(arena().firstMasterBlock->used, 17);
+    EXPECT_EQ(AllocHandle(8, kBlockCleared), &arena().firstMasterBlock->entries[17]);
+}
+
+TEST_F(ArenaTest, SizesRoundUpToEightAndBlocksFollowEachOther) {
+    struct Case {
+        int32_t size;
+        int32_t rounded;
+    };
+    const Case cases[] = {{0, 0}, {1, 8}, {7, 8}, {8, 8}, {9, 16}, {13, 16}, {4096, 4096}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        uint8_t* rootBefore = arena().root->start;
+        Handle handle = AllocHandle(c.size, kBlockNotCleared);
+        EXPECT_EQ(HandleSize(handle), c.rounded);
+        EXPECT_EQ(BlockSize(handle->data), c.rounded);
+        // The block takes the low end of the root's range: back-link, then the data.
+        EXPECT_EQ(handle->data, rootBefore + kBackLink);
+        EXPECT_EQ(arena().root->start, rootBefore + kBackLink + c.rounded);
+        EXPECT_EQ(handle->references, 1);
+        EXPECT_EQ(handle->flags, kBlockNotCleared);
+        ASSERT_STREQ(CheckArena(), nullptr);
+    }
+}
+
+TEST_F(ArenaTest, ZeroFillFlagDecidesWhetherOldBytesAreCleared) {
+    struct Case {
+        const char* name;
+        uint16_t flags;
+        uint8_t expected;
+    };
+    const Case cases[] = {{"cleared", kBlockCleared, 0},
+                          {"not cleared", kBlockNotCleared, 0xA5},
+                          {"fill bit alone", kZeroFillFlag, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        void* old = AllocBlock(40, kBlockNotCleared);
+        FillBytes(old, 40, 0xA5);
+        FreeBlock(old);
+        uint8_t* block = bytes(AllocBlock(40, c.flags));
+        ASSERT_EQ(block, old);
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_EQ(block[i], c.expected) << "byte " << i;
+        }
+        FreeBlock(block);
+    }
+}
+
+TEST_F(ArenaTest, FreedTopBlockIsReusedAtTheSameAddress) {
+    void* below = AllocBlock(24, kBlockCleared);
+    void* top = AllocBlock(100, kBlockCleared);
+    uint8_t* rootAfter = arena().root->start;
+    FreeBlock(top);
+    // The root's range grows back down over the block; no node is made.
+    EXPECT_EQ(arena().root->start, bytes(top) - kBackLink);
+    EXPECT_EQ(arena().nodesInUse, 0);
+    EXPECT_STREQ(CheckArena(), nullptr);
+    EXPECT_EQ(AllocBlock(100, kBlockCleared), top);
+    EXPECT_EQ(arena().root->start, rootAfter);
+    EXPECT_EQ(BlockSize(below), 24);
+}
+
+TEST_F(ArenaTest, RangeBelowTheRootIsUsedOnlyWhenTheRootNoLongerFits) {
+    void* low = AllocBlock(64, kBlockCleared);
+    void* keeper = AllocBlock(8, kBlockCleared);
+    FreeBlock(low);
+    ASSERT_EQ(arena().nodesInUse, 1);
+    EXPECT_EQ(arena().root->left->start, bytes(low) - kBackLink);
+
+    void* next = AllocBlock(64, kBlockCleared);
+    EXPECT_GT(bytes(next), bytes(keeper));
+    EXPECT_STREQ(CheckArena(), nullptr);
+
+    // Leave the root 16 bytes: too short for a 64-byte block and its back-link.
+    AllocBlock(static_cast<int32_t>(rootFree() - kBackLink - 16), kBlockNotCleared);
+    ASSERT_EQ(rootFree(), 16);
+    EXPECT_EQ(AllocBlock(64, kBlockCleared), low);
+    EXPECT_EQ(arena().nodesInUse, 0) << "the emptied node is dropped";
+    // A block that still fits in the root comes from it.
+    uint8_t* rootStart = arena().root->start;
+    EXPECT_EQ(AllocBlock(8, kBlockCleared), rootStart + kBackLink);
+}
+
+TEST_F(ArenaTest, ReturnedRangesMergeWithTheirNeighbours) {
+    void* blocks[5];
+    for (void*& block : blocks) {
+        block = AllocBlock(32, kBlockCleared);
+    }
+    AllocBlock(8, kBlockCleared); // keeps the last block off the root
+    FreeBlock(blocks[1]);
+    FreeBlock(blocks[3]);
+    EXPECT_EQ(arena().nodesInUse, 2);
+    // Filling the gap between them joins all three into one range.
+    FreeBlock(blocks[2]);
+    EXPECT_EQ(arena().nodesInUse, 1);
+    const FreeRangeNode* range = arena().root->left;
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->start, bytes(blocks[1]) - kBackLink);
+    EXPECT_EQ(range->end, bytes(blocks[3]) + 32);
+    // Freeing what lies below grows the range downward.
+    FreeBlock(blocks[0]);
+    EXPECT_EQ(arena().nodesInUse, 1);
+    EXPECT_EQ(arena().root->left->start, bytes(blocks[0]) - kBackLink);
+}
+
+TEST_F(ArenaTest, ChurnKeepsBlocksIntactAndTheArenaSound) {
+    // A deterministic mix of allocations and frees; every block carries its own pattern,
+    // so an overlap between blocks shows as a damaged pattern.
+    struct Live {
+        Handle handle;
+        uint8_t pattern;
+    };
+    std::vector<Live> live;
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        if (live.size() < 300 && (live.empty() || next() % 3 != 0)) {
+            const int32_t size = static_cast<int32_t>(next() % 700);
+            const auto pattern = static_cast<uint8_t>(step);
+            Handle handle = AllocHandle(size, kBlockNotCleared);
+            FillBytes(handle->data, static_cast<uint32_t>(handle->size), pattern);
+            live.push_back({handle, pattern});
+        } else {
+            const size_t index = next() % live.size();
+            const Live victim = live[index];
+            live[index] = live.back();
+            live.pop_back();
+            const uint8_t* data = bytes(victim.handle->data);
+            for (int32_t i = 0; i < victim.handle->size; ++i) {
+                ASSERT_EQ(data[i], victim.pattern) << "step " << step;
+            }
+            FreeHandle(victim.handle);
+        }
+        ASSERT_STREQ(CheckArena(), nullptr) << "step " << step;
+    }
+    for (const Live& l : live) {
+        FreeHandle(l.handle);
+    }
+    ASSERT_STREQ(CheckArena(), nullptr);
+    EXPECT_EQ(arena().firstMasterBlock->used, 16);
+}
