@@ -13,6 +13,20 @@ extern int16_t* RandomTable;
 // Shared by every user of NextRandomEntry; only grows.
 extern int32_t RandomIndex;
 
+// The linear congruential generator that shuffles the random table. It starts at 1 and is
+// never reseeded, so the table is the same on every run.
+struct RandomGenerator {
+    uint32_t state = 1;
+};
+
+// The next number from 0 to 32,767.
+int16_t DrawRandomNumber(RandomGenerator* generator);
+
+// Fill caller storage of kSineEntries and kRandomEntries entries.
+void BuildSineTable(Fixed* table);
+void BuildRandomTable(int16_t* table);
+
+// Takes both tables from the memory manager (InitMemory first); later calls keep them.
 void InitMathTables();
 Fixed SinLookup(Angle angle);
 Fixed CosLookup(Angle angle);
