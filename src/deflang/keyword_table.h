@@ -111,8 +111,8 @@ enum FixedKeywordId : KeywordId {
     kFixedKeywordCount
 };
 
-// Allocates the table and the string pool (releasing those of an earlier call) and
-// registers the fixed keywords.
+// Allocates the table and the string pool and registers the fixed keywords. Runs once per
+// arena: a second call starts a new, empty vocabulary and leaves the old blocks in place.
 void InitKeywordTable();
 
 // Appends an entry (id 0 means its position); returns the stored name's length, or 0 when
