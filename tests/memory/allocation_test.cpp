@@ -147,12 +147,14 @@ TEST_F(ArenaTest, ChurnKeepsBlocksIntactAndTheArenaSound) {
         uint8_t pattern;
     };
     std::vector<Live> live;
+    // Leave the root a short range so that most blocks come from ranges given back below it.
+    AllocHandle(static_cast<int32_t>(rootFree() - 200000), kBlockNotCleared);
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
         return seed >> 8;
     };
-    for (int step = 0; step < 4000; ++step) {
+    for (int step = 0; step < 6000; ++step) {
         if (live.size() < 300 && (live.empty() || next() % 3 != 0)) {
             const int32_t size = static_cast<int32_t>(next() % 700);
             const auto pattern = static_cast<uint8_t>(step);
@@ -176,5 +178,5 @@ TEST_F(ArenaTest, ChurnKeepsBlocksIntactAndTheArenaSound) {
         FreeHandle(l.handle);
     }
     ASSERT_STREQ(CheckArena(), nullptr);
-    EXPECT_EQ(arena().firstMasterBlock->used, 16);
+    EXPECT_EQ(arena().firstMasterBlock->used, 17) << "only the large block is left";
 }
