@@ -4,10 +4,14 @@
 //
 // Arena map, from the aligned base:
 //   base                       ArenaHeader, its root field and the 1,024-node pool behind it
-//   base + pool bytes + 200    the first MasterBlock (160 spare bytes before it)
+//   base + pool bytes + 200    the first MasterBlock (spare bytes before it)
 //   behind it                  free space up to base + 2,000,000; the sixteen further
 //                              master blocks are the first blocks placed there
 // Every placed block is a back-link (the address of its MasterEntry) followed by its data.
+//
+// Limits: when no free range is long enough, every tree node is in use, or no further master
+// block fits, the program stops with a message on standard error. The last master block
+// keeps one slot in reserve for the entry of the next, so entries grow while space lasts.
 #pragma once
 
 #include <cstdint>
@@ -66,9 +70,12 @@ struct ArenaHeader {
 
 void InitMemory();
 
+// Flags 0 belong to the manager's own master blocks: an entry with flags 0 counts as free.
 Handle AllocHandle(int32_t size, uint16_t flags);
 void* AllocBlock(int32_t size, uint16_t flags);
 Handle WrapMemory(int32_t size, void* address);
+// Gives back the entry, and the block's range unless the handle wraps outside memory. None,
+// or an entry already given back, is ignored.
 void FreeHandle(Handle handle);
 void FreeBlock(void* data);
 void RetainHandle(Handle handle);
