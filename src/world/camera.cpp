@@ -1,0 +1,44 @@
+// The one camera record, its set-up from a target and view rectangle, and the backdrop that
+// every frame starts from.
+#include "world/camera.h"
+
+#include "geometry/math_tables.h"
+#include "resources/blit.h"
+#include "world/texture.h"
+
+static Camera StartCamera;
+Camera* MainCamera = &StartCamera;
+
+void InitCamera(Bitmap* target, const Rect* viewRect, Texture* backdrop) {
+    Camera* camera = MainCamera;
+    camera->target = target;
+    camera->viewRect = viewRect != nullptr ? *viewRect : Rect{};
+    camera->backdrop = backdrop;
+    ZeroVector3(&camera->position);
+    const Rect& view = camera->viewRect;
+    SetPoint2(&camera->viewCentre, FixedMidpoint(view.left, view.right),
+              FixedMidpoint(view.top, view.bottom));
+    camera->viewWidth = FixedSub(view.right, view.left);
+    camera->distance = kCameraDistance;
+    camera->nearDistance = kCameraNear;
+    camera->focal = camera->viewWidth >> 3;
+}
+
+void DrawBackdrop() {
+    Camera* camera = MainCamera;
+    if (camera->target == nullptr)
+        return;
+    const Texture* backdrop = camera->backdrop;
+    if (backdrop != nullptr && backdrop->bitmap != nullptr) {
+        DrawBitmapDoubled(backdrop->bitmap, camera->target, nullptr, camera->viewRect.left,
+                          camera->viewRect.top, nullptr);
+        return;
+    }
+    FillRect(camera->target, &camera->target->clipRect, 0);
+}
+
+int16_t SignedFloorLog2(int32_t value) {
+    if (value >= 0)
+        return int16_t(FloorLog2(uint32_t(value)));
+    return int16_t(-FloorLog2(0u - uint32_t(value)));
+}

@@ -1,0 +1,39 @@
+// Start-up of the camera and the NEWCAMERA command: BACKDROPTEXTURE, SCALEZ and SCALEY
+// items, then the camera is set up again on its target with the block's backdrop (none when
+// the block names none).
+#include <new>
+
+#include "deflang/expression.h"
+#include "deflang/keyword_table.h"
+#include "memory/memory.h"
+#include "resources/bitmap.h"
+#include "world/camera.h"
+#include "world/texture.h"
+
+static int32_t NewCameraHandler(TextCursor& cursor) {
+    Camera* camera = MainCamera;
+    Texture* backdrop = nullptr;
+    for (;;) {
+        KeywordId item = NextKeyword(cursor);
+        if (item == kKeywordBackdropTexture)
+            backdrop = TextureFromRef(uint32_t(EvaluateExpression(cursor)));
+        else if (item == kKeywordScaleZ)
+            camera->depthShift = SignedFloorLog2(EvaluateExpression(cursor));
+        else if (item == kKeywordScaleY)
+            camera->riseShift = SignedFloorLog2(EvaluateExpression(cursor));
+        else
+            break;
+    }
+    // The camera's target is the drawing target it was set up with at start-up.
+    Bitmap* target = camera->target;
+    InitCamera(target, target != nullptr ? &target->clipRect : nullptr, backdrop);
+    return int32_t(ArenaRef(camera));
+}
+
+void InitCameraModule(Bitmap* target, const Rect* viewRect) {
+    RegisterKeyword("NEWCAMERA", 0, 0, NewCameraHandler);
+    // In the arena the record has a reference that the definition language can carry.
+    if (auto* record = static_cast<Camera*>(AllocBlock(sizeof(Camera), kBlockCleared)))
+        MainCamera = new (record) Camera{};
+    InitCamera(target, viewRect, nullptr);
+}

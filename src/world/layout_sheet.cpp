@@ -1,0 +1,72 @@
+// Reading a layout image: an 8-bit sheet of equal tiles, each one y-slice of the grid with
+// a one-pixel frame around it. The first tile's top frame row and left frame column give
+// the tile's inner width and depth by running up to their first pixel of value 0.
+#include "world/layout_sheet.h"
+
+#include <cstdint>
+
+#include "memory/memory.h"
+#include "resources/bitmap.h"
+#include "world/world_layout.h"
+
+// Pixels that exist for the bitmap's row bytes and height; 0 when the record does not
+// describe an 8-bit sheet its pixel block can hold.
+struct SheetShape {
+    int32_t columns = 0;
+    int32_t rows = 0;
+};
+
+static SheetShape ShapeOf(const Bitmap* sheet) {
+    SheetShape shape;
+    if (sheet == nullptr || sheet->depth != 8 || sheet->pixels == nullptr ||
+        sheet->pixels->data == nullptr)
+        return shape;
+    int32_t width = BitmapWidth(sheet), height = BitmapHeight(sheet);
+    int32_t columns = sheet->rowBytes < width ? sheet->rowBytes : width;
+    if (columns <= 0 || height <= 0 ||
+        int64_t(sheet->rowBytes) * height > HandleSize(sheet->pixels))
+        return shape;
+    shape.columns = columns;
+    shape.rows = height;
+    return shape;
+}
+
+bool ReadLayoutSheet(const Bitmap* sheet) {
+    SheetShape shape = ShapeOf(sheet);
+    if (shape.columns == 0)
+        return false;
+    const uint8_t* pixels = BitmapPixels(sheet);
+    int32_t rowBytes = sheet->rowBytes;
+
+    int32_t innerWidth = 0;
+    while (1 + innerWidth < shape.columns && pixels[1 + innerWidth] != 0)
+        ++innerWidth;
+    int32_t innerDepth = 0;
+    while (1 + innerDepth < shape.rows && pixels[(1 + innerDepth) * rowBytes] != 0)
+        ++innerDepth;
+    if (innerWidth == 0 || innerDepth == 0)
+        return false;
+
+    // A remainder at the right or bottom edge holds no whole tile and is ignored.
+    int32_t tileWidth = innerWidth + 2, tileHeight = innerDepth + 2;
+    int32_t tilesPerRow = shape.columns / tileWidth;
+    int32_t slices = tilesPerRow * (shape.rows / tileHeight);
+    if (slices == 0 || innerWidth > INT16_MAX || innerDepth > INT16_MAX || slices > INT16_MAX)
+        return false;
+    if (!CreateWorldGrid(int16_t(innerWidth), int16_t(slices), int16_t(innerDepth)))
+        return false;
+
+    WorldLayout* layout = CurrentLayout;
+    for (int32_t k = 0; k < slices; ++k) {
+        const uint8_t* tile =
+            pixels + (k / tilesPerRow) * tileHeight * rowBytes + (k % tilesPerRow) * tileWidth;
+        // The row just above the bottom frame row is z = 0; the frame is never copied.
+        for (int32_t z = 0; z < innerDepth; ++z) {
+            const uint8_t* row = tile + (innerDepth - z) * rowBytes + 1;
+            uint8_t* cells = layout->cells + WorldCellIndex(layout, 0, k, z);
+            for (int32_t x = 0; x < innerWidth; ++x)
+                cells[x] = row[x];
+        }
+    }
+    return true;
+}

@@ -1,0 +1,8 @@
+// The reading half of LoadLayoutImage, for a sheet already in memory.
+#pragma once
+
+struct Bitmap;
+
+// Replaces the current grid with the one the sheet holds; false, with the previous grid
+// kept, when the sheet is not 8-bit or holds no whole tile, or the grid cannot be made.
+bool ReadLayoutSheet(const Bitmap* sheet);

@@ -1,0 +1,71 @@
+// The NEWTEXTURE command: FILENAME, FILENAMES and BITMAP set the bitmap, RENDERMODE the
+// mode applied to all its frames when the block ends, SCALEH and SCALEV the bands; COLOR16
+// is accepted and does nothing. Any other item ends the block.
+#include "deflang/expression.h"
+#include "deflang/keyword_table.h"
+#include "geometry/math_tables.h"
+#include "memory/memory.h"
+#include "resources/image_loading.h"
+#include "world/texture.h"
+
+// A definition-language value is any number: an unaligned one cannot be a bitmap record.
+static Bitmap* BitmapFromRef(uint32_t ref) {
+    void* address = ArenaAddress(ref);
+    if (reinterpret_cast<uintptr_t>(address) % alignof(Bitmap) != 0)
+        return nullptr;
+    return static_cast<Bitmap*>(address);
+}
+
+static void SetTextureBitmap(Texture* texture, Bitmap* bitmap) {
+    texture->bitmap = bitmap;
+    if (bitmap != nullptr)
+        texture->sourceRect = bitmap->clipRect;
+}
+
+static int16_t BandShift(int32_t scale) {
+    return int16_t(FloorLog2(uint32_t(scale)));
+}
+
+static int32_t NewTextureHandler(TextCursor& cursor) {
+    // With the table full the block is still read, so that the file goes on after it, but
+    // nothing is loaded and no texture is made.
+    Texture* made = NewTexture();
+    Texture unmade;
+    Texture* texture = made != nullptr ? made : &unmade;
+    char name[256];
+    int32_t value = 0;
+    for (;;) {
+        KeywordId item = NextKeyword(cursor);
+        if (item == kKeywordFileName || item == kKeywordFileNames) {
+            ReadStringAndValue(cursor, name, 255, &value);
+            if (made == nullptr)
+                continue;
+            bool remap = (value & 1) != 0;
+            SetTextureBitmap(texture, item == kKeywordFileName ? LoadBitmap(name, remap)
+                                                               : LoadFrameSequence(name, remap));
+        } else if (item == kKeywordBitmap) {
+            SetTextureBitmap(texture, BitmapFromRef(uint32_t(EvaluateExpression(cursor))));
+        } else if (item == kKeywordRenderMode) {
+            texture->renderMode = uint16_t(EvaluateExpression(cursor));
+        } else if (item == kKeywordColor16) {
+            continue;
+        } else if (item == kKeywordScaleH) {
+            texture->horizontalShift = BandShift(EvaluateExpression(cursor));
+        } else if (item == kKeywordScaleV) {
+            texture->verticalShift = BandShift(EvaluateExpression(cursor));
+        } else {
+            break;
+        }
+    }
+    if (made == nullptr)
+        return 0;
+    if (texture->renderMode != 0 && texture->bitmap != nullptr)
+        SetRenderFlags(texture->bitmap, texture->renderMode, true);
+    if (texture->horizontalShift != 0 || texture->verticalShift != 0)
+        texture->spansCells |= kTextureSpansCells;
+    return int32_t(ArenaRef(texture));
+}
+
+void RegisterTextureCommand() {
+    RegisterKeyword("NEWTEXTURE", 0, 0, NewTextureHandler);
+}

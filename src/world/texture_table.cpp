@@ -1,0 +1,44 @@
+// The texture table: one arena block of entries filled in order and never freed, so that a
+// texture's arena reference stays valid for the whole run.
+#include "world/texture.h"
+
+#include <cstdint>
+
+#include "memory/memory.h"
+#include "resources/render_flags.h"
+
+Texture* TextureTable = nullptr;
+int16_t TextureCount = 0;
+
+// Entries are not cleared here; NewTexture fills each one as it is made.
+void InitTextures() {
+    TextureCount = 0;
+    TextureTable = static_cast<Texture*>(
+        AllocBlock(static_cast<int32_t>(kTextureCapacity * sizeof(Texture)), kBlockNotCleared));
+    RegisterTextureCommand();
+}
+
+Texture* NewTexture() {
+    if (TextureTable == nullptr || TextureCount >= kTextureCapacity)
+        return nullptr;
+    Texture* texture = &TextureTable[TextureCount++];
+    *texture = Texture{};
+    texture->renderMode = AUTOTRANS;
+    return texture;
+}
+
+// A value from a definition file may be any number; only the start of an entry already
+// made is a texture.
+Texture* TextureFromRef(uint32_t ref) {
+    void* address = ArenaAddress(ref);
+    if (address == nullptr || TextureTable == nullptr)
+        return nullptr;
+    uintptr_t first = reinterpret_cast<uintptr_t>(TextureTable);
+    uintptr_t at = reinterpret_cast<uintptr_t>(address);
+    if (at < first)
+        return nullptr;
+    uintptr_t offset = at - first;
+    if (offset % sizeof(Texture) != 0 || offset / sizeof(Texture) >= uintptr_t(TextureCount))
+        return nullptr;
+    return &TextureTable[offset / sizeof(Texture)];
+}

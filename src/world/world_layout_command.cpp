@@ -1,0 +1,24 @@
+// Start-up of the world layout and the NEWWORLDLAYOUT command, whose FILENAME items each
+// replace the whole grid with a layout image; the last one wins.
+#include "deflang/keyword_table.h"
+#include "deflang/text_cursor.h"
+#include "world/cube_types.h"
+#include "world/world_layout.h"
+
+static int32_t NewWorldLayoutHandler(TextCursor& cursor) {
+    char name[256];
+    while (NextKeyword(cursor) == kKeywordFileName) {
+        ReadString(cursor, name, 255);
+        LoadLayoutImage(name);
+    }
+    return 0;
+}
+
+void InitWorldLayout(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
+    InitCubeTypes();
+    RegisterKeyword("NEWWORLDLAYOUT", 0, 0, NewWorldLayoutHandler);
+    // Start-up: arrays left from an earlier arena are not this arena's to free.
+    *CurrentLayout = WorldLayout{};
+    CreateWorldGrid(sizeX, sizeY, sizeZ);
+    FillDefaultLayout();
+}

@@ -1,0 +1,51 @@
+// The command keywords take their ids from the start-up order: bitmaps, palettes,
+// textures, camera, actor types, cube types, world layout.
+#include <cstring>
+
+#include "color/palette_command.h"
+#include "deflang/keyword_table.h"
+#include "resources/bitmap.h"
+#include "resources/bitmap_command.h"
+#include "world/camera.h"
+#include "world/texture.h"
+#include "world/world_layout.h"
+#include "world_test_support.h"
+
+namespace {
+
+using RegistrationTest = WorldTest;
+
+TEST_F(RegistrationTest, StartUpOrderGivesTheCommandsIdsSeventyToSeventySix) {
+    ASSERT_EQ(KeywordCount(), kFixedKeywordCount);
+    Rect bounds;
+    RectSet(&bounds, 0, 0, 320, 224);
+    Bitmap* screen = CreateBitmap(&bounds, 16);
+    RegisterBitmapCommand();
+    RegisterPaletteCommand();
+    InitTextures();
+    InitCameraModule(screen, &screen->clipRect);
+    RegisterKeyword("NEWACTORTYPE", 0, 0, nullptr); // the actors' place in the order
+    InitWorldLayout(32, 32, 32);
+
+    const char* names[] = {"NEWBITMAP",    "NEWPALETTE",  "NEWTEXTURE",    "NEWCAMERA",
+                           "NEWACTORTYPE", "NEWCUBETYPE", "NEWWORLDLAYOUT"};
+    ASSERT_EQ(KeywordCount(), 77);
+    for (KeywordId id = 70; id <= 76; ++id) {
+        const char* name = names[id - 70];
+        SCOPED_TRACE(name);
+        ASSERT_NE(KeywordEntry(id), nullptr);
+        EXPECT_STREQ(KeywordEntry(id)->name, name);
+        EXPECT_EQ(KeywordEntry(id)->id, id);
+        std::string lower = name;
+        for (char& c : lower)
+            c = char(std::tolower(c));
+        lower += " {";
+        TextCursor cursor = lower.c_str();
+        EXPECT_EQ(LookupKeyword(cursor), id);
+        if (id != 74) {
+            EXPECT_NE(KeywordHandler(id), nullptr);
+        }
+    }
+}
+
+} // namespace
