@@ -18,7 +18,9 @@ bool SizeFits(int width, int height, PcxPlacement placement) {
            placement.ymin + height - 1 <= 0xFFFF && width + 1 <= 0xFFFF;
 }
 
-int EvenLineBytes(int width) { return (width + 1) & ~1; }
+int EvenLineBytes(int width) {
+    return (width + 1) & ~1;
+}
 
 void PutHeader(std::vector<uint8_t>* out, int width, int height, int planes,
                PcxPlacement placement) {
