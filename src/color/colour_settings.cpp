@@ -1,0 +1,77 @@
+// The colour settings record and the palette operations: start-up, loading and replacing
+// the current palette. Replaced palettes are freed; the shade table is rebuilt in place.
+#include "color/colour_settings.h"
+
+#include "color/inverse_colour_table.h"
+#include "color/palette_command.h"
+#include "color/shade_table.h"
+#include "resources/pcx_reader.h"
+#include "resources/resource_path.h"
+
+namespace {
+
+ColourSettings settings;
+
+void ReplacePalette(PaletteTable* palette) {
+    PaletteTable* old = settings.currentPalette;
+    settings.currentPalette = palette;
+    settings.shadingPalette = palette;
+    if (old != nullptr && old != palette) {
+        FreeBlock(old);
+    }
+}
+
+} // namespace
+
+ColourSettings& Colours() {
+    return settings;
+}
+
+PaletteTable* MakeGreyRampPalette() {
+    auto* palette = static_cast<PaletteTable*>(AllocBlock(sizeof(PaletteTable), kBlockCleared));
+    if (palette == nullptr) {
+        return nullptr;
+    }
+    palette->count = kPaletteColours;
+    for (int v = 0; v < kPaletteColours; ++v) {
+        uint16_t grey = static_cast<uint16_t>(v >> 3);
+        palette->colours[v] = static_cast<uint16_t>((grey << 10) | (grey << 5) | grey);
+    }
+    return palette;
+}
+
+void InitPalettes() {
+    RegisterPaletteCommand();
+    InitColourTables();
+}
+
+void InitColourTables() {
+    DiscardInverseColourTable();
+    ReplacePalette(nullptr);
+    settings = ColourSettings{};
+    PaletteTable* palette = LoadPalette("System:SysPlt");
+    if (palette == nullptr) {
+        palette = MakeGreyRampPalette();
+    }
+    ReplacePalette(palette);
+    if (palette != nullptr) {
+        settings.colourCount = palette->count;
+    }
+    BuildShadeTable();
+}
+
+PaletteTable* LoadPalette(const char* name) {
+    char path[kResourcePathBytes];
+    BuildResourcePath("PCX", name, path);
+    return ReadPcxPalette(path);
+}
+
+void SetPalette(const char* name) {
+    PaletteTable* palette = LoadPalette(name);
+    if (palette == nullptr) {
+        return;
+    }
+    ReplacePalette(palette);
+    BuildShadeTable();
+    DiscardInverseColourTable();
+}
