@@ -1,0 +1,125 @@
+// LoadBitmap and LoadFrameSequence. Substitution never recurses: an unreadable stand-in
+// image gives the built-in checker, and numbered frames are counted up in the path itself,
+// digit by digit, so any number of digits works without overflow.
+#include "resources/image_loading.h"
+
+#include <cstring>
+
+#include "color/palette_table.h"
+#include "memory/memory.h"
+#include "resources/palette_remap.h"
+#include "resources/pcx_reader.h"
+#include "resources/resource_path.h"
+
+namespace {
+
+constexpr char kImageKind[] = "PCX";
+constexpr int kKindSuffixLength = 4; // ".PCX"
+
+// An 8-bit image takes its colours from its own file; a 16-bit image carries its colours.
+void RemapWithOwnPalette(Bitmap* bitmap, const char* path) {
+    PaletteTable* palette = bitmap->depth == 8 ? ReadPcxPalette(path) : nullptr;
+    RemapToPalette(bitmap, palette, false);
+    if (palette != nullptr) {
+        FreeBlock(palette);
+    }
+}
+
+Bitmap* ReadImageAt(const char* path, bool remap) {
+    Bitmap* bitmap = ReadPcxImage(path);
+    if (bitmap != nullptr && remap) {
+        RemapWithOwnPalette(bitmap, path);
+    }
+    return bitmap;
+}
+
+Bitmap* ReadNamedImage(const char* name, bool remap) {
+    char path[kResourcePathBytes];
+    BuildResourcePath(kImageKind, name, path);
+    return ReadImageAt(path, remap);
+}
+
+// Counts the n digits in place; false when the number needs more than n digits.
+bool CountUp(char* digits, int n) {
+    for (int i = n - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return true;
+        }
+        digits[i] = '0';
+    }
+    return false;
+}
+
+// The frames that follow the first, read from the path with its number counted up.
+void AppendNumberedFrames(Bitmap* first, const char* name, bool remap) {
+    char path[kResourcePathBytes];
+    BuildResourcePath(kImageKind, name, path);
+    int length = static_cast<int>(std::strlen(path));
+    int digitsEnd = length - kKindSuffixLength;
+    int digitsStart = digitsEnd;
+    while (digitsStart > 0 && path[digitsStart - 1] >= '0' && path[digitsStart - 1] <= '9') {
+        --digitsStart;
+    }
+    int n = digitsEnd - digitsStart;
+    if (digitsEnd <= 0 || n == 0) {
+        return;
+    }
+    Bitmap* last = first;
+    while (CountUp(path + digitsStart, n) && FileExists(path)) {
+        Bitmap* frame = ReadImageAt(path, remap);
+        if (frame == nullptr) {
+            return;
+        }
+        LinkFrames(last, frame);
+        last = frame;
+    }
+}
+
+Bitmap* LoadSequenceFrom(const char* name, bool remap) {
+    Bitmap* first = LoadBitmap(name, remap);
+    if (first != nullptr) {
+        AppendNumberedFrames(first, name, remap);
+    }
+    return first;
+}
+
+} // namespace
+
+Bitmap* MakeBuiltInImage() {
+    Rect bounds;
+    RectSet(&bounds, 0, 0, kBuiltInImageSize, kBuiltInImageSize);
+    Bitmap* bitmap = CreateBitmap(&bounds, 8);
+    if (bitmap == nullptr) {
+        return nullptr;
+    }
+    uint8_t* row = BitmapPixels(bitmap);
+    for (int y = 0; y < kBuiltInImageSize; ++y, row += bitmap->rowBytes) {
+        for (int x = 0; x < kBuiltInImageSize; ++x) {
+            bool light = (((x >> 2) ^ (y >> 2)) & 1) == 0;
+            row[x] = light ? kBuiltInLightValue : kBuiltInDarkValue;
+        }
+    }
+    return bitmap;
+}
+
+Bitmap* LoadBitmap(const char* name, bool remap) {
+    Bitmap* bitmap = ReadNamedImage(name, remap);
+    if (bitmap == nullptr) {
+        bitmap = ReadNamedImage(kStandInImageName, remap);
+    }
+    if (bitmap == nullptr) {
+        bitmap = MakeBuiltInImage();
+    }
+    return bitmap;
+}
+
+Bitmap* LoadFrameSequence(const char* name, bool remap) {
+    if (ResourceExists(kImageKind, name)) {
+        return LoadSequenceFrom(name, remap);
+    }
+    if (ResourceExists(kImageKind, kStandInImageName)) {
+        return LoadSequenceFrom(kStandInImageName, true);
+    }
+    return MakeBuiltInImage();
+}
