@@ -99,6 +99,14 @@ FillSplit SplitFill(const void* destination, uint32_t count);
 // The arena as it stands; null before InitMemory.
 ArenaHeader* Arena();
 
+// True when a block of this many bytes could be placed now. Sizes that content files choose
+// are asked about first, since running out of arena stops the program.
+bool ArenaCanPlace(int32_t size);
+// True when the handle is an entry slot of a master block and is in use.
+bool IsLiveHandle(const MasterEntry* handle);
+// True when the address is the data address of a block placed in the arena and still in use.
+bool IsLiveBlock(const void* data);
+
 // Walks the free-range tree and the master blocks; returns null when every invariant holds,
 // otherwise a short text naming the first one found broken.
 const char* CheckArena();

@@ -13,18 +13,9 @@ static WorldLayout TheLayout;
 WorldLayout* CurrentLayout = &TheLayout;
 
 // The memory manager stops the program when no free range can hold a block, so a grid that
-// a layout image asks for is first measured against the longest free range.
-static int64_t LongestFreeRange(const FreeRangeNode* node) {
-    if (node == nullptr)
-        return 0;
-    int64_t longest = node->end - node->start;
-    int64_t left = LongestFreeRange(node->left), right = LongestFreeRange(node->right);
-    return std::max({longest, left, right});
-}
-
+// a layout image asks for is first measured against what the arena can still place.
 static uint8_t* AllocCellArray(int32_t count) {
-    int64_t placed = ((int64_t(count) + 7) & ~int64_t(7)) + int64_t(sizeof(void*));
-    if (Arena() == nullptr || LongestFreeRange(Arena()->root) < placed)
+    if (!ArenaCanPlace(count))
         return nullptr;
     return static_cast<uint8_t*>(AllocBlock(count, kBlockCleared));
 }
