@@ -19,10 +19,9 @@ void CopyRows(const Bitmap* source, Bitmap* destination, const BlitSpan& span, b
         }
         const Pixel* s = reinterpret_cast<const Pixel*>(from);
         Pixel* d = reinterpret_cast<Pixel*>(to);
-        for (int32_t x = 0; x < span.columns; ++x) {
-            if (s[x] != 0)
-                d[x] = s[x];
-        }
+        // A select rather than a branch: the compiler turns it into vector blends.
+        for (int32_t x = 0; x < span.columns; ++x)
+            d[x] = s[x] != 0 ? s[x] : d[x];
     }
 }
 
@@ -37,9 +36,10 @@ void ShadeRows(const Bitmap* source, Bitmap* destination, const BlitSpan& span, 
                 d[x] = shades[from[x]];
             continue;
         }
+        // Entry 0 is always inside the table, so it may be read and then not used.
         for (int32_t x = 0; x < span.columns; ++x) {
-            if (from[x] != 0)
-                d[x] = shades[from[x]];
+            const uint16_t colour = shades[from[x]];
+            d[x] = from[x] != 0 ? colour : d[x];
         }
     }
 }
