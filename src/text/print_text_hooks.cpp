@@ -1,6 +1,6 @@
 // The hooks are plain function pointers, so the place of the drawing target is kept here
-// for them. Until the shell has said where the target is, they draw nothing
-// (the pen still moves).
+// for them. Until the shell has said where the target is, they draw nothing (the pen still
+// moves).
 #include "text/print_text_hooks.h"
 
 #include "text/draw_text.h"

@@ -8,6 +8,6 @@
 
 // Fills in the drawText and drawNumber hooks and leaves the others as they are; the caller
 // then installs the record with SetPrintHooks. *drawingTarget is read at every call, so the
-// hooks follow a target that is selected again later; a null target draws
-// nothing, though the pen still moves.
+// hooks follow a target that is selected again later. A null target draws nothing, though
+// the pen still moves.
 void AddPrintTextHooks(PrintHooks* hooks, Bitmap* const* drawingTarget);
