@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,8 +15,10 @@ namespace fs = std::filesystem;
 
 ScratchContent::ScratchContent() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() /
-           ("quarvelin_pcx_" + std::string(test->test_suite_name()) + "_" + test->name());
+    // Parameterised names hold '/', which must not become directory levels.
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    root = fs::temp_directory_path() / ("quarvelin_pcx_" + name);
     fs::remove_all(root);
     fs::create_directories(root / "QUARVLIN" / "RSRC" / "PCX" / "Test");
     SetContentDirectory(root.string());
