@@ -125,6 +125,13 @@ bool NameMatchesAt(const Keyword& entry, const char* text) {
     return entry.length == 1 || IsKeywordDelimiter(text[entry.length]);
 }
 
+void RegisterFixedKeywords() {
+    gTable.poolNext = gTable.stringPool;
+    for (const FixedKeyword& word : kFixedKeywords) {
+        RegisterKeyword(word.name, 0, word.value, word.handler);
+    }
+}
+
 } // namespace
 
 void InitKeywordTable() {
@@ -132,10 +139,18 @@ void InitKeywordTable() {
     gTable.entries = static_cast<Keyword*>(
         AllocBlock(static_cast<int32_t>(sizeof(Keyword)) * kKeywordCapacity, kBlockCleared));
     gTable.stringPool = static_cast<char*>(AllocBlock(kStringPoolBytes, kBlockCleared));
-    gTable.poolNext = gTable.stringPool;
-    for (const FixedKeyword& word : kFixedKeywords) {
-        RegisterKeyword(word.name, 0, word.value, word.handler);
+    RegisterFixedKeywords();
+}
+
+void ResetKeywordTable() {
+    if (gTable.entries == nullptr || gTable.stringPool == nullptr) {
+        InitKeywordTable();
+        return;
     }
+    FillBytes(gTable.stringPool, kStringPoolBytes, 0);
+    gTable.count = 0;
+    gTable.lastValue = 0;
+    RegisterFixedKeywords();
 }
 
 int16_t RegisterKeyword(const char* name, KeywordId id, int32_t value, CommandHandler handler) {

@@ -114,6 +114,9 @@ enum FixedKeywordId : KeywordId {
 // Allocates the table and the string pool and registers the fixed keywords. Runs once per
 // arena: a second call starts a new, empty vocabulary and leaves the old blocks in place.
 void InitKeywordTable();
+// Forgets every entry after the fixed keywords and empties the string pool, keeping the two
+// blocks: for tools and tests that run several levels in one arena.
+void ResetKeywordTable();
 
 // Appends an entry (id 0 means its position); returns the stored name's length, or 0 when
 // the table is full and nothing was registered.

@@ -1,7 +1,8 @@
 // The statement loop, file insertion and DEFINE. Each file's text lives in its own handle
 // from reading to the end of its statements; an inserted file runs while the inserting
 // file's text waits, so insertion is bounded in depth to keep a file that inserts itself
-// from exhausting memory and the stack.
+// from exhausting memory and the stack, and in the number of files read to keep it from
+// taking forever.
 #include "deflang/statements.h"
 
 #include "deflang/expression.h"
@@ -15,13 +16,18 @@ constexpr int16_t kStatementNameLimit = 31;
 constexpr int16_t kDefineLimit = 255;
 
 int gInsertionDepth = 0;
+int gFilesThisRun = 0;
 
 } // namespace
 
 void RunDefinitionFile(const char* name) {
-    if (gInsertionDepth >= kMaxInsertionDepth) {
+    if (gInsertionDepth == 0) {
+        gFilesThisRun = 0;
+    }
+    if (gInsertionDepth >= kMaxInsertionDepth || gFilesThisRun >= kMaxFilesPerRun) {
         return;
     }
+    ++gFilesThisRun;
     Handle text = LoadDefinitionText(name);
     if (text == nullptr) {
         return;

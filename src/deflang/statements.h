@@ -8,8 +8,11 @@
 
 #include <cstdint>
 
-// Files that insert themselves, directly or through others, stop at this depth.
+// Files that insert themselves, directly or through others, stop at this depth; and one
+// outermost file reads at most kMaxFilesPerRun files in all, so that a file inserting itself
+// several times cannot multiply the work at every level.
 constexpr int kMaxInsertionDepth = 16;
+constexpr int kMaxFilesPerRun = 256;
 
 void RunDefinitionFile(const char* name);
 void RunStatements(TextCursor& cursor);

@@ -98,6 +98,20 @@ TEST_F(KeywordTableTest, TheFirstMeaningOfANameStays) {
     EXPECT_EQ(LastKeywordValue(), 1);
 }
 
+TEST_F(KeywordTableTest, AResetForgetsEverythingButTheFixedWords) {
+    RegisterValueName("Speed", 3);
+    RegisterStringName("Dir", "System:");
+    ResetKeywordTable();
+    EXPECT_EQ(KeywordCount(), kFixedKeywordCount);
+    EXPECT_EQ(StringPoolBytesUsed(), 0);
+    TextCursor cursor = "Speed";
+    EXPECT_EQ(LookupKeyword(cursor), 0);
+    RegisterValueName("Speed", 4);
+    cursor = "Speed";
+    EXPECT_EQ(LookupKeyword(cursor), kFixedKeywordCount);
+    EXPECT_EQ(LastKeywordValue(), 4);
+}
+
 TEST_F(KeywordTableTest, OneCharacterNamesMatchTheStartOfLaterWords) {
     RegisterValueName("X", 7);
     TextCursor cursor = "XRAY";

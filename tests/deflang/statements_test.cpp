@@ -168,6 +168,14 @@ TEST_F(StatementsTest, AFileThatInsertsItselfStopsAtTheDepthBound) {
     EXPECT_EQ(gCalls, kMaxInsertionDepth);
 }
 
+TEST_F(StatementsTest, AFileThatInsertsItselfTwiceStopsAtTheFileBound) {
+    WriteDefinition("Twice", "NEWTHING {\r VALUE 1\r}\r"
+                             "INSERTDEFINITIONFILE Twice\rINSERTDEFINITIONFILE Twice\r");
+    RunDefinitionFile("Twice");
+    EXPECT_EQ(gCalls, kMaxFilesPerRun);
+    EXPECT_EQ(CheckArena(), nullptr);
+}
+
 TEST_F(StatementsTest, AMissingFileRunsNothing) {
     RunDefinitionFile("Level01");
     RunDefinitionFile(std::string(300, 'n').c_str());
