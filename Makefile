@@ -19,14 +19,14 @@ run: build
 	$(BUILD)/src/app/quarvelin
 
 check: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
 
 build-sanitize: deps
 	cmake -S . -B $(BUILD_SANITIZE) -DQUARVELIN_SANITIZE=ON -DQUARVELIN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
 
 check-sanitize: build-sanitize
-	ctest --test-dir $(BUILD_SANITIZE) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_SANITIZE) --output-on-failure --timeout 600 -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
