@@ -76,7 +76,6 @@ bool PageReadable(const HelpDocument& document, const std::string& page) {
 class HelpViewer : public QWidget {
   public:
     HelpViewer() {
-        setAttribute(Qt::WA_DeleteOnClose, false);
         resize(760, 520);
         search_ = new QLineEdit;
         search_->setPlaceholderText(QStringLiteral("Type a word to find it"));
