@@ -5,16 +5,9 @@
 #include "deflang/keyword_table.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "resources/bitmap_ref.h"
 #include "resources/image_loading.h"
 #include "world/texture.h"
-
-// A definition-language value is any number: an unaligned one cannot be a bitmap record.
-static Bitmap* BitmapFromRef(uint32_t ref) {
-    void* address = ArenaAddress(ref);
-    if (reinterpret_cast<uintptr_t>(address) % alignof(Bitmap) != 0)
-        return nullptr;
-    return static_cast<Bitmap*>(address);
-}
 
 static void SetTextureBitmap(Texture* texture, Bitmap* bitmap) {
     texture->bitmap = bitmap;
