@@ -1,0 +1,34 @@
+// The shell's state for the whole run: the module, the one window and the device context it
+// keeps, the accelerators, the loop's last message and the flag that ends the loop. All of
+// it starts zero and nothing is released at exit.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/windows_api.h"
+
+constexpr const char* kMainClassName = "Quarvelin";
+// A leading blank and two blanks after the name.
+constexpr const char* kMainWindowTitle = " Quarvelin  Work In Progress v001";
+constexpr int kMainWindowWidth = 640;
+constexpr int kMainWindowHeight = 448;
+constexpr int kTicksPerMessage = 3;
+constexpr const char* kStartLevel = "Level01";
+
+void FrameTick();
+
+struct ApplicationState {
+    HINSTANCE instance = nullptr;
+    HWND mainWindow = nullptr;
+    HDC windowDc = nullptr; // taken once the window exists; every presentation draws through it
+    HACCEL accelerators = nullptr;
+    MSG lastMessage;            // its wParam is the exit code
+    uint32_t messagesTaken = 0; // every message the loop took, WM_QUIT aside
+    // What RunFrameTicks runs; tests that watch the loop without a world count ticks here.
+    void (*frameTick)() = FrameTick;
+};
+
+extern ApplicationState Application;
+
+// Set by a right button press; the loop stops after the ticks that follow that message.
+extern int16_t QuitRequested;

@@ -1,0 +1,128 @@
+// The program's resource tables. They are static arrays, since the platform keeps only
+// spans of them for the whole run.
+#include "app/resources/module_resources.h"
+
+#include <array>
+
+#include "app/resources/icon_images.h"
+#include "app/resources/resource_ids.h"
+#include "app/resources/version.h"
+
+namespace {
+
+constexpr MenuItemResource kFileItems[] = {
+    {kCommandNew, "&New", true},
+    {kCommandOpen, "&Open...", false},
+    {kCommandSave, "&Save", true},
+    {kCommandSaveAs, "Save &As...", true},
+    {0, nullptr, false},
+    {kCommandPrint, "&Print...", true},
+    {kCommandPrintSetup, "P&rint Setup...", true},
+    {0, nullptr, false},
+    {kCommandExit, "E&xit", false},
+};
+
+constexpr MenuItemResource kEditItems[] = {
+    {kCommandUndo, "&Undo\tCtrl+Z", true},
+    {0, nullptr, false},
+    {kCommandCut, "Cu&t\tCtrl+X", true},
+    {kCommandCopy, "&Copy\tCtrl+C", true},
+    {kCommandPaste, "&Paste\tCtrl+V", true},
+    {kCommandPasteLink, "Paste &Link", true},
+    {0, nullptr, false},
+    {kCommandLinks, "Lin&ks...", true},
+};
+
+constexpr MenuItemResource kHelpItems[] = {
+    {kCommandHelpContents, "&Contents", false},
+    {kCommandHelpSearch, "&Search for Help On...", false},
+    {kCommandHelpOnHelp, "&How to Use Help", false},
+    {0, nullptr, false},
+    {kCommandAbout, "&About Tessary...", false},
+};
+
+constexpr MenuPopupResource kPopups[] = {
+    {"&File", kFileItems},
+    {"&Edit", kEditItems},
+    {"&Help", kHelpItems},
+};
+
+constexpr MenuResource kMenus[] = {{kTessaryResourceName, kPopups}};
+
+constexpr AcceleratorResource kAccelerators[] = {
+    {FVIRTKEY, VK_F1, kCommandHelpContents},
+    {FALT, '?', kCommandAbout},
+    {FALT, '/', kCommandAbout},
+};
+
+constexpr AcceleratorTableResource kAcceleratorTables[] = {{kTessaryResourceName, kAccelerators}};
+
+const IconImageResource kIconImages[] = {
+    {kIconSize, kIconSize, kColourIconPixels},
+    {kIconSize, kIconSize, kMonoIconPixels},
+    {kIconSize, kSmallIconHeight, kMonoSmallIconPixels},
+};
+
+const IconResource kIcons[] = {{kTessaryResourceName, kIconImages}};
+
+using Kind = DialogControlKind;
+
+constexpr DialogControlResource kAboutControls[] = {
+    {Kind::DefaultPushButton, IDOK, "OK", 132, 2, 32, 14},
+    {Kind::Icon, kStaticControl, "Tessary", 3, 2, 16, 16},
+    {Kind::LeftText, 400, "CompanyName", 30, 2, 100, 8},
+    {Kind::LeftText, 401, "FileDescription", 30, 10, 82, 8},
+    {Kind::LeftText, 402, "ProductVersion", 114, 10, 16, 8},
+    {Kind::LeftText, 403, "LegalCopyright", 30, 18, 137, 8},
+    {Kind::LeftText, 404, "LegalTrademarks", 30, 34, 136, 27},
+    {Kind::BlackRect, kAboutRuleControl, nullptr, 28, 31, 138, 1},
+};
+
+constexpr DialogResource kDialogs[] = {
+    {"ABOUTBOX", "About Quarvelin", WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 22, 17, 167, 64,
+     kAboutControls, nullptr, 0},
+};
+
+constexpr VersionStringResource kVersionStrings[] = {
+    {"CompanyName", "The Quarvelin developers"},
+    {"FileDescription", "Quarvelin cube world"},
+    {"FileVersion", kProgramVersion},
+    {"InternalName", "quarvelin"},
+    {"LegalCopyright", "Copyright \u00A9 the Quarvelin developers"},
+    {"LegalTrademarks", "Quarvelin is a work in progress. No trademarks are claimed."},
+    {"OriginalFilename", "quarvelin"},
+    {"ProductName", "Quarvelin"},
+    {"ProductVersion", kProductVersion},
+};
+
+constexpr VersionStringTableResource kVersionTables[] = {{kVersionLanguage, kVersionStrings}};
+
+// In index order; "Contents" is also the key the Contents command asks for.
+constexpr HelpKeywordResource kHelpKeywords[] = {
+    {"About box", "contents.html"},   {"camera", "flying.html"},
+    {"content tree", "levels.html"},  {"Contents", "contents.html"},
+    {"cube types", "levels.html"},    {"definition files", "levels.html"},
+    {"expressions", "levels.html"},   {"flying", "flying.html"},
+    {"help", "using_help.html"},      {"images", "levels.html"},
+    {"index", "using_help.html"},     {"INSERTDEFINITIONFILE", "levels.html"},
+    {"keyboard", "flying.html"},      {"left button", "flying.html"},
+    {"levels", "levels.html"},        {"mouse", "flying.html"},
+    {"palettes", "levels.html"},      {"PRINT", "levels.html"},
+    {"quitting", "flying.html"},      {"right button", "flying.html"},
+    {"searching", "using_help.html"}, {"start cell", "flying.html"},
+    {"statements", "levels.html"},    {"textures", "levels.html"},
+    {"WAITCLICK", "levels.html"},     {"world layout", "levels.html"},
+};
+
+} // namespace
+
+const ModuleResources& QuarvelinModuleResources() {
+    static const ModuleResources resources{kMenus, kAcceleratorTables, kIcons, kDialogs,
+                                           kVersionTables};
+    return resources;
+}
+
+HelpDocumentResource QuarvelinHelpDocument(const char* directory) {
+    return HelpDocumentResource{kHelpFileName,   directory,         "Quarvelin Help",
+                                "contents.html", "using_help.html", kHelpKeywords};
+}

@@ -1,0 +1,62 @@
+// The start-up sequence. The order of InitGraphics, the actors and the world layout fixes
+// the ids of the command keywords (NEWBITMAP first), which definition files rely on.
+#include "app/start_up.h"
+
+#include "app/app_state.h"
+#include "app/frame_tick.h"
+#include "app/screen.h"
+#include "color/colour_settings.h"
+#include "deflang/keyword_table.h"
+#include "deflang/statements.h"
+#include "geometry/math_tables.h"
+#include "memory/memory.h"
+#include "resources/blit.h"
+#include "text/font.h"
+#include "world/camera.h"
+#include "world/texture.h"
+#include "world/world_layout.h"
+
+namespace {
+
+constexpr uint16_t kDarkestGrey = 0x0421;
+constexpr int16_t kDefaultWorldSize = 32;
+
+void ClearAndPresent() {
+    FillBitmap(DrawingTarget, kDarkestGrey);
+    FillRect(DrawingTarget, &DrawingTarget->clipRect, 0);
+    PresentScreen();
+}
+
+} // namespace
+
+void StartUp() {
+    InitEngine();
+    RunDefinitionFile(kStartLevel);
+    BeginLevel();
+}
+
+void InitEngine() {
+    InitMemory();
+    InitScreen();
+    InitKeywordTable();
+    InitMathTables();
+    InitGraphics();
+    InitWorldLayout(kDefaultWorldSize, kDefaultWorldSize, kDefaultWorldSize);
+}
+
+void InitGraphics() {
+    SelectDrawingTarget(&ScreenBitmap);
+    InitPalettes();
+    InitTextures();
+    InitFonts();
+    InstallPrintHooks();
+    ClearAndPresent();
+    ClearAndPresent();
+    InitCameraModule(DrawingTarget, &DrawingTarget->clipRect);
+}
+
+void BeginLevel() {
+    SelectDrawingTarget(&ScreenBitmap);
+    InitCamera(DrawingTarget, &DrawingTarget->clipRect, MainCamera->backdrop);
+    PlaceCameraAtStart();
+}

@@ -1,0 +1,16 @@
+// Start-up: every subsystem built in the order that gives the command keywords their ids,
+// the level "Level01" run, and the camera placed at its start. The window exists and has
+// been shown before any of it runs, since the level's PRINT statements present the screen.
+#pragma once
+
+void StartUp();
+void InitEngine();
+void InitGraphics();
+void BeginLevel();
+
+// Lets the PRINT and WAITCLICK statements draw into the drawing target, present, and keep
+// the window's messages flowing while they wait for a click.
+void InstallPrintHooks();
+// Handles the pending messages as the main loop would, without frame ticks; false once the
+// program is ending (a quit is then posted again for the main loop to find).
+bool PumpPendingMessages();

@@ -1,0 +1,16 @@
+// The program's entry: the window class, the one window, the accelerators, start-up, and the
+// message loop that runs three frame ticks after every message it takes.
+#pragma once
+
+#include "platform/windows_api.h"
+
+// Returns the wParam of the last message taken.
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showState);
+ATOM RegisterMainClass(HINSTANCE instance);
+// 1 once the window exists, holds its device context and has been shown; 0 on failure.
+int CreateMainWindow(HINSTANCE instance, int showState);
+// Loads the "TESSARY" accelerators for the loop.
+void LoadMainAccelerators(HINSTANCE instance);
+// Takes messages until WM_QUIT, or until a right button press has had its ticks; returns
+// the wParam of the last message taken.
+int RunMessageLoop();

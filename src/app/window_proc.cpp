@@ -1,0 +1,99 @@
+// What the main window does with each message: mouse state, the quit on a right button
+// press, the camera's return to its start on any key, and the menu commands. The mouse is
+// never captured, so positions and releases outside the window never arrive.
+#include "app/window_proc.h"
+
+#include "app/about_box.h"
+#include "app/app_state.h"
+#include "app/frame_tick.h"
+#include "app/resources/resource_ids.h"
+#include "geometry/fixed.h"
+#include "world/camera.h"
+
+InputState MainInput;
+
+namespace {
+
+LRESULT ShowHelp(HWND window, const char* file, UINT command, ULONG_PTR data) {
+    if (WinHelpA(window, file, command, data) == 0)
+        MessageBoxA(GetFocus(), "Unable to activate help", "Quarvelin",
+                    MB_SYSTEMMODAL | MB_ICONHAND);
+    return 0;
+}
+
+ULONG_PTR HelpKey(const char* key) {
+    return reinterpret_cast<ULONG_PTR>(key);
+}
+
+LRESULT DoCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case kCommandExit:
+        DestroyWindow(Application.mainWindow);
+        return 0;
+    case kCommandHelpContents:
+        return ShowHelp(Application.mainWindow, kHelpFileName, HELP_KEY, HelpKey("CONTENTS"));
+    case kCommandHelpSearch:
+        return ShowHelp(Application.mainWindow, kHelpFileName, HELP_PARTIALKEY, HelpKey(""));
+    case kCommandHelpOnHelp:
+        return ShowHelp(Application.mainWindow, nullptr, HELP_HELPONHELP, 0);
+    case kCommandAbout:
+        DialogBoxParamA(Application.instance, kAboutBoxName, Application.mainWindow,
+                        AboutDialogProc, 0);
+        return 0;
+    default:
+        return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    }
+}
+
+} // namespace
+
+LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_KEYDOWN:
+        PlaceCameraAtStart();
+        return 0;
+    case WM_COMMAND:
+        return DoCommand(window, wParam, lParam);
+    case WM_MOUSEMOVE:
+        MainInput.mouseX = static_cast<int16_t>(LOWORD(lParam));
+        MainInput.mouseY = static_cast<int16_t>(HIWORD(lParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        MainInput.leftButton = 1;
+        return 0;
+    case WM_LBUTTONUP:
+        MainInput.leftButton = 0;
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        // The class asks for no double-clicks, so this stays unreached: a second press of a
+        // double-click arrives as WM_LBUTTONDOWN.
+        MainCamera->position = Vector3{IntToFixed(16), IntToFixed(4), IntToFixed(16)};
+        return 0;
+    case WM_RBUTTONDOWN:
+        PostQuitMessage(0);
+        QuitRequested = 1;
+        return 0;
+    case WM_PAINT: // no BeginPaint: the window stays invalid and WM_PAINT keeps coming
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_TIMER:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+MousePosition GetMousePosition() {
+    return MousePosition{MainInput.mouseX, MainInput.mouseY};
+}
+
+int16_t IsLeftButtonDown() {
+    return MainInput.leftButton;
+}

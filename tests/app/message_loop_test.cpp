@@ -1,0 +1,196 @@
+// The message loop with a tick of the test's own: three ticks after every message taken,
+// the ticks that still follow a right button press, none for WM_QUIT, none while the About
+// box is open, and the accelerators in front of the window procedure.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/resources/resource_ids.h"
+#include "app/win_main.h"
+#include "app/window_proc.h"
+#include "app_fixture.h"
+#include "platform/platform_setup.h"
+
+namespace {
+
+// A tick only notes which message it follows; a runaway loop is stopped from here.
+struct TickLog {
+    std::vector<uint32_t> messageNumbers; // Application.messagesTaken at each tick
+    std::vector<UINT> messages;
+    void (*afterTick)() = nullptr;
+};
+TickLog Log;
+
+constexpr size_t kRunawayTicks = 600;
+
+void CountingTick() {
+    Log.messageNumbers.push_back(Application.messagesTaken);
+    Log.messages.push_back(Application.lastMessage.message);
+    if (Log.afterTick != nullptr)
+        Log.afterTick();
+    if (Log.messageNumbers.size() == kRunawayTicks) {
+        ADD_FAILURE() << "the loop did not stop";
+        QuitRequested = 1;
+        PostQuitMessage(99);
+    }
+}
+
+// Every message taken was followed by exactly three ticks, in order.
+void ExpectThreeTicksPerMessage() {
+    std::map<uint32_t, int> ticks;
+    for (uint32_t number : Log.messageNumbers)
+        ++ticks[number];
+    EXPECT_EQ(Log.messageNumbers.size(), 3u * Application.messagesTaken);
+    for (uint32_t number = 1; number <= Application.messagesTaken; ++number)
+        EXPECT_EQ(ticks[number], 3) << "message " << number;
+}
+
+class MessageLoopTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Log = TickLog{};
+        Application.frameTick = CountingTick;
+    }
+};
+
+TEST_F(MessageLoopTest, TicksStillFollowTheRightButtonPress) {
+    HWND window = MakeMainWindow();
+    PostMessageA(window, WM_KEYUP, 'A', 1);
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(30, 40));
+    PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 40));
+    PostMessageA(window, WM_KEYUP, 'B', 1); // never read
+
+    const int code = RunMessageLoop();
+    ExpectThreeTicksPerMessage();
+    ASSERT_GE(Log.messages.size(), 3u);
+    for (size_t i = Log.messages.size() - 3; i < Log.messages.size(); ++i)
+        EXPECT_EQ(Log.messages[i], WM_RBUTTONDOWN);
+    EXPECT_EQ(code, static_cast<int>(MK_RBUTTON)) << "the button message's wParam";
+    EXPECT_EQ(MainInput.mouseX, 30);
+    // The loop stopped before reading WM_QUIT or anything behind the press.
+    EXPECT_TRUE(PeekPending(nullptr, WM_QUIT));
+    EXPECT_TRUE(PeekPending(window, WM_KEYUP));
+}
+
+TEST_F(MessageLoopTest, NoTicksRunForQuit) {
+    HWND window = MakeMainWindow();
+    PostMessageA(window, WM_KEYUP, 'A', 1);
+    PostQuitMessage(5);
+    const int code = RunMessageLoop();
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(Application.messagesTaken, 1u);
+    EXPECT_EQ(Log.messageNumbers.size(), 3u);
+}
+
+TEST_F(MessageLoopTest, ExitEndsTheLoopWhenTheQuitArrives) {
+    HWND window = MakeMainWindow();
+    PostMessageA(window, WM_COMMAND, kCommandExit, 0);
+    const int code = RunMessageLoop();
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(IsWindow(window));
+    ExpectThreeTicksPerMessage();
+    EXPECT_EQ(Log.messages.back(), WM_COMMAND);
+}
+
+TEST_F(MessageLoopTest, PaintKeepsTheLoopTurningWithoutInput) {
+    MakeMainWindow();
+    Log.afterTick = [] {
+        if (Log.messageNumbers.size() == 30)
+            QuitRequested = 1;
+    };
+    RunMessageLoop();
+    EXPECT_EQ(Log.messageNumbers.size(), 30u);
+    ExpectThreeTicksPerMessage();
+    for (UINT message : Log.messages)
+        EXPECT_EQ(message, WM_PAINT);
+}
+
+TEST_F(MessageLoopTest, NoTicksWhileTheAboutBoxIsOpen) {
+    HWND window = MakeMainWindow();
+    size_t ticksWhenShown = 0;
+    bool shown = false;
+    SetDialogShownHook([&](HWND dialog) {
+        shown = true;
+        ticksWhenShown = Log.messageNumbers.size();
+        // The box's own loop hands the main window its messages, without ticks.
+        PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(11, 12));
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Log.afterTick = [] {
+        if (Application.lastMessage.message == WM_COMMAND)
+            QuitRequested = 1;
+    };
+    PostMessageA(window, WM_COMMAND, kCommandAbout, 0);
+    RunMessageLoop();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(ticksWhenShown, 0u);
+    EXPECT_EQ(Log.messageNumbers.size(), 3u) << "only the command's own ticks, once it closed";
+    EXPECT_EQ(Application.messagesTaken, 1u);
+    EXPECT_EQ(MainInput.mouseX, 11);
+    EXPECT_EQ(MainInput.mouseY, 12);
+}
+
+class AcceleratorTest : public MessageLoopTest {
+  protected:
+    void SetUp() override {
+        MessageLoopTest::SetUp();
+        window = MakeMainWindow();
+        LoadMainAccelerators(TestInstance);
+        ASSERT_NE(Application.accelerators, nullptr);
+        camera.position = Vector3{IntToFixed(1), IntToFixed(2), IntToFixed(3)};
+        Log.afterTick = [] {
+            if (Log.messageNumbers.size() == 3)
+                QuitRequested = 1;
+        };
+    }
+    bool CameraMoved() const {
+        return camera.position.x != IntToFixed(1) || camera.position.y != IntToFixed(2) ||
+               camera.position.z != IntToFixed(3);
+    }
+    HWND window = nullptr;
+};
+
+TEST_F(AcceleratorTest, F1OpensHelpAndNeverReachesTheWindowAsAKey) {
+    std::vector<UINT> helpCommands;
+    SetHelpShownHook([&](const HelpRequest& request) { helpCommands.push_back(request.command); });
+    int boxes = 0;
+    SetMessageBoxHook([&](HWND, const char*, const char*, UINT) {
+        ++boxes;
+        return IDOK;
+    });
+    PostMessageA(window, WM_KEYDOWN, VK_F1, 1);
+    RunMessageLoop();
+    EXPECT_EQ(helpCommands.size() + boxes, 1u) << "help opened, or its failure was shown";
+    EXPECT_FALSE(CameraMoved()) << "the accelerator consumed the key";
+    EXPECT_EQ(Log.messageNumbers.size(), 3u) << "a consumed message still has its ticks";
+}
+
+TEST_F(AcceleratorTest, OtherKeysReachTheWindowAndResetTheCamera) {
+    PostMessageA(window, WM_KEYDOWN, VK_F1 + 1, 1);
+    RunMessageLoop();
+    EXPECT_TRUE(CameraMoved());
+    EXPECT_EQ(camera.position.x, IntToFixed(16));
+}
+
+TEST_F(AcceleratorTest, AltQuestionMarkOpensTheAboutBox) {
+    const char keys[] = {'?', '/'};
+    for (char key : keys) {
+        SCOPED_TRACE(key);
+        int shown = 0;
+        SetDialogShownHook([&](HWND dialog) {
+            ++shown;
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        Log = TickLog{};
+        Log.afterTick = [] { QuitRequested = Log.messageNumbers.size() % 3 == 0; };
+        QuitRequested = 0;
+        PostMessageA(window, WM_SYSCHAR, static_cast<WPARAM>(key), kKeyAltHeldBit | 1);
+        RunMessageLoop();
+        EXPECT_EQ(shown, 1);
+        SetDialogShownHook(nullptr);
+    }
+}
+
+} // namespace
