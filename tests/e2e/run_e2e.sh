@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display and drives it like a user: mouse moves and
+# clicks, a look at the picture, the About box opened with Alt+? and closed, help with F1,
+# and the end on a right-click.
+#   run_e2e.sh build <program> <content directory>   the program as built
+#   run_e2e.sh installed <build directory>           installs the build into a fresh prefix
+# Exits 77 (skipped) when the display server or the X tools are missing.
+set -uo pipefail
+
+mode=${1:-}
+target=${2:-}
+for tool in Xvfb xdotool import convert; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2> /dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    wait 2> /dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+# Polls a condition (a command) up to the given number of tenths of a second.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+case "$mode" in
+build)
+    program=$target
+    content=${3:-}
+    ;;
+installed)
+    prefix=$work/prefix
+    cmake --install "$target" --prefix "$prefix" > "$work/install.log" 2>&1 ||
+        fail "cmake --install: $(cat "$work/install.log")"
+    program=$prefix/bin/quarvelin
+    share=$prefix/share
+    content=$share/quarvelin/content
+    for file in applications/quarvelin.desktop icons/hicolor/32x32/apps/quarvelin.png \
+        quarvelin/help/contents.html quarvelin/content/QUARVLIN/RSRC/DEF/Level01.DEF; do
+        [ -f "$share/$file" ] || fail "not installed: share/$file"
+    done
+    ;;
+*)
+    echo "usage: $0 build <program> <content directory> | installed <build directory>"
+    exit 2
+    ;;
+esac
+[ -x "$program" ] || fail "no program at $program"
+
+# A white root, so that the black picture stands out from the desktop behind it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work
+unset WAYLAND_DISPLAY
+# In sanitizer builds every finding fails the run, except what the desktop's font and
+# message-bus libraries keep to the end of the process.
+printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' > "$work/lsan.supp"
+export LSAN_OPTIONS=suppressions=$work/lsan.supp
+
+# Run from elsewhere: the program finds its files through its own location.
+(cd "$work" && exec "$program") > "$work/program.log" 2>&1 &
+program_pid=$!
+
+find_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
+main_window=
+found_main() {
+    main_window=$(find_window '^ Quarvelin  Work In Progress v001$')
+    [ -n "$main_window" ]
+}
+wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+left=$X top=$Y width=$WIDTH height=$HEIGHT
+[ "$width" -eq 640 ] && [ "$height" -eq 448 ] || fail "window is ${width}x$height, not 640x448"
+
+shot=$work/shot.png
+take_shot() { import -window root "$shot" 2> /dev/null; }
+# The largest and smallest grey level of a rectangle of the last shot, 0 to 255.
+level() { convert "$shot" -crop "$1x$2+$3+$4" +repage -colorspace gray -format "%[fx:int(255*$5)]" info:; }
+region_black() { [ "$(level "$@" maxima)" -le 8 ]; }
+region_white() { [ "$(level "$@" minima)" -ge 247 ]; }
+
+# The picture (black until the world is drawn) fills the client area below the menu bar,
+# to the window's right and bottom edges; the menu bar above it is light.
+picture_shown() {
+    take_shot &&
+        region_black 640 400 "$left" $((top + 40)) &&
+        region_white 1 10 $((left + 640)) $((top + 100)) &&
+        region_white 10 1 $((left + 300)) $((top + 448)) &&
+        [ "$(level 200 8 $((left + 2)) $((top + 2)) mean)" -ge 128 ]
+}
+
+if [ -n "$content" ] && grep -qi WAITCLICK "$content/QUARVLIN/RSRC/DEF/Level01.DEF"; then
+    # The level holds its greeting until a click: text shows at the top left.
+    greeting_shown() { take_shot && [ "$(level 300 30 "$left" $((top + 20)) maxima)" -ge 64 ]; }
+    wait_for 100 greeting_shown || fail "no greeting while the level waits for a click"
+fi
+
+xdotool mousemove $((left + 320)) $((top + 240)) click 1
+xdotool mousemove $((left + 420)) $((top + 300)) mousedown 1 mousemove $((left + 200)) $((top + 150)) mouseup 1
+xdotool mousemove $((left + 320)) $((top + 240))
+wait_for 100 picture_shown || fail "the presented picture does not fill the client area"
+kill -0 "$program_pid" 2> /dev/null || fail "the program ended on a left click"
+
+# Alt+? opens the About box, centred over the main window; Escape closes it.
+xdotool key --window "$main_window" alt+question
+about=
+found_about() {
+    about=$(find_window '^About Quarvelin$')
+    [ -n "$about" ]
+}
+wait_for 100 found_about || fail "Alt+? did not open the About box"
+eval "$(xdotool getwindowgeometry --shell "$about")"
+about_centre_x=$((X + WIDTH / 2)) about_centre_y=$((Y + HEIGHT / 2))
+[ $((about_centre_x - (left + 320))) -ge -2 ] && [ $((about_centre_x - (left + 320))) -le 2 ] &&
+    [ $((about_centre_y - (top + 224))) -ge -2 ] && [ $((about_centre_y - (top + 224))) -le 2 ] ||
+    fail "the About box is not centred over the window"
+about_shown() { take_shot && [ "$(level 40 10 $((X + 4)) $((Y + HEIGHT - 14)) minima)" -ge 128 ]; }
+wait_for 50 about_shown || fail "the About box is not drawn"
+xdotool key --window "$about" Escape
+about_closed() { [ -z "$(find_window '^About Quarvelin$')" ]; }
+wait_for 100 about_closed || fail "Escape did not close the About box"
+wait_for 100 picture_shown || fail "the picture did not come back after the About box"
+
+# F1 opens the help document; it is moved aside so that the window stays reachable.
+xdotool mousemove $((left + 320)) $((top + 240))
+xdotool key --window "$main_window" F1
+help_window=
+found_help() {
+    help_window=$(find_window '^Quarvelin Help$')
+    [ -n "$help_window" ]
+}
+wait_for 100 found_help || fail "F1 did not open help ($(find_window '^Quarvelin$' > /dev/null && echo a message box instead))"
+xdotool windowmove "$help_window" 700 500
+
+# A right-click ends the program.
+xdotool mousemove $((left + 320)) $((top + 240)) click 3
+ended() { ! kill -0 "$program_pid" 2> /dev/null; }
+wait_for 100 ended || fail "the program did not end on a right-click"
+wait "$program_pid"
+status=$?
+program_pid=
+# The exit code is the wParam of the right button message: MK_RBUTTON.
+[ "$status" -eq 2 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+echo "PASSED ($mode)"
