@@ -48,6 +48,9 @@ bool PumpPendingMessages() {
         }
         if (QuitRequested != 0)
             return false;
+        // A press and its release may be queued together: the waiter must see each.
+        if (message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONUP)
+            return true;
         if (message.message == WM_PAINT) // handed out only when nothing else is pending
             break;
     }

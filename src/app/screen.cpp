@@ -94,6 +94,10 @@ void FlipBitmapRows(Bitmap* bitmap) {
 
 int PresentScreen() {
     ReadClientRect();
+    // Ticks still run after the menu's Exit has destroyed the window: its device context is
+    // gone with it, so there is nothing left to present into.
+    if (!IsWindow(Application.mainWindow))
+        return 0;
     FlipBitmapRows(&ScreenBitmap);
     const int result =
         StretchToWindow(Application.windowDc, 0, 0, FixedToInt(WindowRect.right - WindowRect.left),

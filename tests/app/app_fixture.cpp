@@ -11,6 +11,7 @@
 #include "app/window_proc.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "platform/global_memory.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
 #include "world/world_layout.h"
@@ -30,13 +31,18 @@ void ShellTest::SetUp() {
     MainInput = InputState{};
     camera = Camera{};
     MainCamera = &camera;
-    CurrentLayout = nullptr;
+    *CurrentLayout = WorldLayout{}; // no grid: the camera starts at (16, 4, 4)
     DrawingTarget = nullptr;
 }
 
 void ShellTest::TearDown() {
     ResetPlatformState();
     MainCamera = nullptr;
+    // The program keeps its screen to the end; each test made its own.
+    if (ScreenDib != nullptr)
+        GlobalFree(ScreenDib);
+    ScreenDib = nullptr;
+    ScreenBitmap = Bitmap{};
 }
 
 HWND ShellTest::MakeMainWindow() {

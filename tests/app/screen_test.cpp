@@ -124,6 +124,12 @@ TEST_F(ScreenTest, ThePictureFillsAClientAreaOfAnySize) {
     }
 }
 
+TEST_F(ScreenTest, AfterTheWindowIsDestroyedPresentingDoesNothing) {
+    // The ticks that follow the menu's Exit still present.
+    DestroyWindow(window);
+    EXPECT_EQ(PresentScreen(), 0);
+}
+
 TEST_F(ScreenTest, WithoutADibNothingIsDrawn) {
     EXPECT_EQ(StretchToWindow(Application.windowDc, 0, 0, 640, 448, nullptr, 0, 0, 320, 224,
                               SRCCOPY, DIB_RGB_COLORS),

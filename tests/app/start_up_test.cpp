@@ -1,0 +1,85 @@
+// Start-up on the bundled content: the engine built in the order that gives the command
+// keywords their ids, the level run (its greeting drawn the right way up), and the camera
+// placed at the layout's start.
+#include <cstring>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/screen.h"
+#include "app/start_up.h"
+#include "app_fixture.h"
+#include "color/shade_table.h"
+#include "deflang/keyword_table.h"
+#include "deflang/print_statement.h"
+#include "geometry/math_tables.h"
+#include "platform/content_files.h"
+#include "platform/platform_setup.h"
+#include "world/world_layout.h"
+
+namespace {
+
+class StartUpTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        window = MakeMainWindow();
+        SetContentDirectory(QUARVELIN_CONTENT_DIRECTORY);
+        // Start-up makes a fresh arena; tables kept from an earlier one must be made again.
+        SineTable = nullptr;
+        RandomTable = nullptr;
+        ShadeTable = nullptr;
+        PrintPosition = Point2{};
+    }
+    HWND window = nullptr;
+};
+
+int EntriesNamed(const char* name) {
+    int count = 0;
+    for (KeywordId id = 0; id < KeywordCount(); ++id)
+        if (const Keyword* entry = KeywordEntry(id);
+            entry != nullptr && !std::strcmp(entry->name, name))
+            ++count;
+    return count;
+}
+
+TEST_F(StartUpTest, BuildsTheEngineRunsTheLevelAndPlacesTheCamera) {
+    StartUp();
+
+    const char* commands[] = {"NEWBITMAP", "NEWPALETTE", "NEWTEXTURE", "NEWCAMERA"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(commands[i]);
+        const Keyword* entry = KeywordEntry(static_cast<KeywordId>(kFixedKeywordCount + i));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(entry->name, commands[i]);
+        EXPECT_NE(entry->handler, nullptr);
+    }
+    EXPECT_EQ(EntriesNamed("NEWBITMAP"), 2) << "the drawing target is selected twice";
+    EXPECT_EQ(EntriesNamed("NEWCUBETYPE"), 1);
+    EXPECT_EQ(EntriesNamed("NEWWORLDLAYOUT"), 1);
+
+    EXPECT_EQ(DrawingTarget, &ScreenBitmap);
+    EXPECT_EQ(MainCamera->target, &ScreenBitmap);
+    Vector3 start;
+    LayoutStartPosition(CurrentLayout, &start);
+    EXPECT_EQ(MainCamera->position.x, start.x);
+    EXPECT_EQ(MainCamera->position.y, start.y);
+    EXPECT_EQ(MainCamera->position.z, start.z);
+
+    // The level's greeting stands at the top left of the screen, not turned over by the
+    // presentations since.
+    auto inked = [](int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const uint16_t*>(BitmapPixels(&ScreenBitmap) +
+                                                                y * ScreenBitmap.rowBytes);
+            for (int x = 0; x < kScreenWidth; ++x)
+                count += row[x] != 0;
+        }
+        return count;
+    };
+    EXPECT_GT(inked(2, 10), 20);
+    EXPECT_EQ(inked(kScreenHeight - 40, kScreenHeight), 0);
+    EXPECT_GE(PresentationCount(window), 4u) << "two clears and at least one PRINT shown";
+}
+
+} // namespace
