@@ -89,8 +89,9 @@ constexpr Palette kMonoPalette{
     {kClear, kWhite, kBlack, kBlack},
 };
 
+// Without tiles (too small to show them) the two tile colours alternate pixel by pixel.
 template <int Width, int Height>
-constexpr std::array<uint32_t, Width * Height> DrawIcon(const Palette& palette) {
+constexpr std::array<uint32_t, Width * Height> DrawIcon(const Palette& palette, bool tiled) {
     std::array<uint32_t, Width * Height> pixels{};
     const double stepX = 32.0 / Width;
     const double stepY = 32.0 / Height;
@@ -110,8 +111,10 @@ constexpr std::array<uint32_t, Width * Height> DrawIcon(const Palette& palette) 
                 else if (n.face == here.face && (n.tileU != here.tileU || n.tileV != here.tileV))
                     grout = grout || n.tileU > here.tileU || n.tileV > here.tileV;
             }
-            uint32_t colour = ((here.tileU + here.tileV) % 2 == 0) ? palette.tileA[here.face]
-                                                                   : palette.tileB[here.face];
+            if (!tiled)
+                grout = false;
+            const int parity = tiled ? here.tileU + here.tileV : x + y;
+            uint32_t colour = parity % 2 == 0 ? palette.tileA[here.face] : palette.tileB[here.face];
             if (grout)
                 colour = palette.grout[here.face];
             if (outline)
@@ -124,7 +127,7 @@ constexpr std::array<uint32_t, Width * Height> DrawIcon(const Palette& palette) 
 
 } // namespace
 
-constexpr IconPixels32 kColourIconPixels = DrawIcon<kIconSize, kIconSize>(kColourPalette);
-constexpr IconPixels32 kMonoIconPixels = DrawIcon<kIconSize, kIconSize>(kMonoPalette);
+constexpr IconPixels32 kColourIconPixels = DrawIcon<kIconSize, kIconSize>(kColourPalette, true);
+constexpr IconPixels32 kMonoIconPixels = DrawIcon<kIconSize, kIconSize>(kMonoPalette, true);
 constexpr IconPixels32x16 kMonoSmallIconPixels =
-    DrawIcon<kIconSize, kSmallIconHeight>(kMonoPalette);
+    DrawIcon<kIconSize, kSmallIconHeight>(kMonoPalette, false);
