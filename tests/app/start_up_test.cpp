@@ -43,6 +43,9 @@ int EntriesNamed(const char* name) {
 }
 
 TEST_F(StartUpTest, BuildsTheEngineRunsTheLevelAndPlacesTheCamera) {
+    // The level holds its greeting until a click: one waits in the queue.
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    PostMessageA(window, WM_LBUTTONUP, 0, 0);
     StartUp();
 
     const char* commands[] = {"NEWBITMAP", "NEWPALETTE", "NEWTEXTURE", "NEWCAMERA"};

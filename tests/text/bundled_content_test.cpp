@@ -165,7 +165,7 @@ TEST_F(BundledFontsTest, StandInImageIsDrawnOpaque) {
     EXPECT_EQ(standIn->renderFlags, OPEQUE);
 }
 
-TEST_F(BundledFontsTest, LevelPrintsTwoLinesOfGreeting) {
+TEST_F(BundledFontsTest, LevelPrintsThreeLinesOfGreeting) {
     InitKeywordTable();
     PrintHooks hooks;
     AddPrintTextHooks(&hooks, &target);
@@ -176,8 +176,8 @@ TEST_F(BundledFontsTest, LevelPrintsTwoLinesOfGreeting) {
     bool allWhite = false;
     EXPECT_GT(InkPixels(&allWhite), 100);
     EXPECT_TRUE(allWhite);
-    // The second line starts ten pixels below the first, which starts two pixels down.
-    EXPECT_EQ(PrintPosition.y, 12 * kFixedOne);
+    // Each line starts ten pixels below the one before; the first starts two pixels down.
+    EXPECT_EQ(PrintPosition.y, 22 * kFixedOne);
     EXPECT_GT(PrintPosition.x, 0);
     EXPECT_LE(PrintPosition.x, 320 * kFixedOne) << "the line must fit the screen";
 }

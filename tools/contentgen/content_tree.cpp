@@ -16,12 +16,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // Lines end in carriage return and line feed, as the definition language expects.
-constexpr char kLevel01Text[] = "// The bundled level: a greeting while it loads.\r\n"
+constexpr char kLevel01Text[] = "// The bundled level: a greeting, held until a click.\r\n"
                                 "PRINT {\r\n"
                                 "    STRING \"Welcome to Quarvelin\"\r\n"
                                 "}\r\n"
                                 "PRINT {\r\n"
                                 "    STRING \"The mouse flies you; right-click ends.\"\r\n"
+                                "}\r\n"
+                                "PRINT {\r\n"
+                                "    STRING \"Click to begin.\"\r\n"
+                                "    WAITCLICK\r\n"
                                 "}\r\n";
 
 fs::path ResourceRootIn(const std::string& directory) {
