@@ -2,11 +2,15 @@
 #   make run             install missing packages, build, start the program on the bundled level
 #   make check           install missing packages, build, run every test
 #   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make content         write content/ again with the content generator
+#   make install         install into PREFIX (default /usr/local)
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run check build-sanitize check-sanitize bench clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build run check build-sanitize check-sanitize bench content install clean
 
 deps:
 	@.ci/install-packages
@@ -30,6 +34,12 @@ check-sanitize: build-sanitize
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+content: build
+	cmake --build $(BUILD) --target quarvelin_regenerate_content
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SANITIZE)
