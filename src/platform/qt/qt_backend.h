@@ -88,6 +88,10 @@ bool IsHeadless();
 
 // The record behind a handle, or null when the handle names no live window.
 Window* LiveWindow(HWND window);
+// A window's device context lives inside its record, so a handle kept past the window's end
+// is looked up, never read: null when it names no live window's context (nor the screen's).
+DeviceContext* LiveDeviceContext(HDC dc);
+DeviceContext& ScreenDeviceContext();
 Window* AddWindow(std::unique_ptr<Window> window);
 // The window record a widget belongs to (walking up to its parents), or null.
 Window* WindowOfWidget(const QWidget* widget);

@@ -40,6 +40,26 @@ Window* LiveWindow(HWND window) {
     return nullptr;
 }
 
+DeviceContext& ScreenDeviceContext() {
+    static DeviceContext screen;
+    return screen;
+}
+
+DeviceContext* LiveDeviceContext(HDC dc) {
+    if (dc == nullptr) {
+        return nullptr;
+    }
+    if (dc == &ScreenDeviceContext()) {
+        return dc;
+    }
+    for (const auto& live : Backend().windows) {
+        if (&live->dc == dc) {
+            return dc;
+        }
+    }
+    return nullptr;
+}
+
 Window* AddWindow(std::unique_ptr<Window> window) {
     Window* added = window.get();
     added->dc.window = added;

@@ -23,10 +23,11 @@ namespace {
 constexpr double kFallbackRefreshRate = 60.0;
 constexpr int kLargestSourceSide = 1 << 15;
 
-QScreen* ScreenOf(const DeviceContext* dc) {
-    if (dc != nullptr && dc->window != nullptr && LiveWindow(dc->window) != nullptr &&
-        dc->window->widget != nullptr && dc->window->widget->screen() != nullptr) {
-        return dc->window->widget->screen();
+// The screen a live device context draws on; the screen's own context gives the primary one.
+QScreen* ScreenOf(const DeviceContext& dc) {
+    if (dc.window != nullptr && dc.window->widget != nullptr &&
+        dc.window->widget->screen() != nullptr) {
+        return dc.window->widget->screen();
     }
     return QGuiApplication::primaryScreen();
 }
@@ -117,23 +118,23 @@ using platform::LiveWindow;
 using platform::Window;
 
 HDC GetDC(HWND handle) {
-    static platform::DeviceContext screen;
     if (handle == nullptr) {
-        return &screen;
+        return &platform::ScreenDeviceContext();
     }
     Window* window = LiveWindow(handle);
     return window != nullptr ? &window->dc : nullptr;
 }
 
 int ReleaseDC(HWND, HDC dc) {
-    return dc != nullptr ? 1 : 0;
+    return platform::LiveDeviceContext(dc) != nullptr ? 1 : 0;
 }
 
-int GetDeviceCaps(HDC dc, int index) {
-    if (!platform::PlatformStarted()) {
+int GetDeviceCaps(HDC handle, int index) {
+    const platform::DeviceContext* dc = platform::LiveDeviceContext(handle);
+    if (!platform::PlatformStarted() || dc == nullptr) {
         return 0;
     }
-    const QScreen* screen = platform::ScreenOf(dc);
+    const QScreen* screen = platform::ScreenOf(*dc);
     if (screen == nullptr) {
         return 0;
     }
@@ -154,7 +155,8 @@ int GetDeviceCaps(HDC dc, int index) {
 int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, int sourceX,
                   int sourceY, int sourceWidth, int sourceHeight, const void* bits,
                   const BITMAPINFO* info, UINT colourUse, DWORD rasterOperation) {
-    Window* window = dc != nullptr ? LiveWindow(dc->window) : nullptr;
+    const platform::DeviceContext* context = platform::LiveDeviceContext(dc);
+    Window* window = context != nullptr ? context->window : nullptr;
     if (window == nullptr || window->kind != platform::WindowKind::Frame ||
         window->client == nullptr || info == nullptr || bits == nullptr ||
         colourUse != DIB_RGB_COLORS || rasterOperation != SRCCOPY || destWidth <= 0 ||

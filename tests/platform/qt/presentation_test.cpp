@@ -233,6 +233,22 @@ TEST_F(PresentationTest, AMinimisedWindowHasAnEmptyClientArea) {
     EXPECT_EQ(client.right, 4);
 }
 
+// A program may keep its window's device context past the window's end; every call on it
+// then fails without touching what the window left behind.
+TEST_F(PresentationTest, TheContextOfADestroyedWindowIsRefused) {
+    HWND window = MakeWindowWithClient("DeadContextClass", 4, 4);
+    HDC dc = GetDC(window);
+    const TestDib dib(1, {{kRed}});
+    ASSERT_EQ(dib.Present(window, 0, 0, 4, 4), 1);
+    DestroyWindow(window);
+    EXPECT_EQ(GetDC(window), nullptr);
+    EXPECT_EQ(StretchDIBits(dc, 0, 0, 4, 4, 0, 0, 1, 1, dib.pixels.data(), &dib.info,
+                            DIB_RGB_COLORS, SRCCOPY),
+              0);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 0);
+    EXPECT_EQ(ReleaseDC(window, dc), 0);
+}
+
 TEST_F(PresentationTest, DeviceCapabilitiesGiveTheScreenSize) {
     HWND window = MakeTestWindow("CapsClass");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
