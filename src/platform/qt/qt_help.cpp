@@ -86,7 +86,11 @@ class HelpViewer : public QWidget {
         auto* indexPanel = new QWidget;
         auto* indexLayout = new QVBoxLayout(indexPanel);
         indexLayout->setContentsMargins(0, 0, 0, 0);
-        indexLayout->addWidget(new QLabel(QStringLiteral("&Index")));
+        // The label's mnemonic takes the reader to the search field; without a buddy the
+        // label would show its ampersand.
+        auto* indexLabel = new QLabel(QStringLiteral("&Index"));
+        indexLabel->setBuddy(search_);
+        indexLayout->addWidget(indexLabel);
         indexLayout->addWidget(search_);
         indexLayout->addWidget(keywords_);
         auto* splitter = new QSplitter;

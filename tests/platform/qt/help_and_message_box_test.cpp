@@ -3,6 +3,8 @@
 #include "test_window.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -99,6 +101,27 @@ TEST_F(HelpTest, TheViewerIsAWindowOfItsOwn) {
     EXPECT_NE(viewer, TopLevelWidgetOf(window));
     EXPECT_TRUE(WinHelpA(window, nullptr, HELP_QUIT, 0));
     EXPECT_TRUE(viewer.isNull());
+}
+
+// The index's label carries a mnemonic: it reads "Index", and Alt+I reaches the search field.
+TEST_F(HelpTest, TheIndexLabelShowsNoAmpersand) {
+    HWND window = MakeTestWindow("IndexLabelClass");
+    ASSERT_TRUE(WinHelpA(window, "TESSARY.HLP", HELP_PARTIALKEY, reinterpret_cast<ULONG_PTR>("")));
+    const QLabel* label = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == "Test help") {
+            for (const QLabel* child : widget->findChildren<QLabel*>()) {
+                if (child->text().contains("Index")) {
+                    label = child;
+                }
+            }
+        }
+    }
+    ASSERT_NE(label, nullptr);
+    QLabel plain(QStringLiteral("Index"));
+    plain.setFont(label->font());
+    EXPECT_EQ(label->sizeHint().width(), plain.sizeHint().width());
+    EXPECT_NE(qobject_cast<QLineEdit*>(label->buddy()), nullptr);
 }
 
 class MessageBoxTest : public TestWindowFixture {};
