@@ -5,17 +5,19 @@
 #include "world/cube_types.h"
 #include "world/texture.h"
 
-// Reads "texture[,] number" and gives false, having read the texture alone, when the texture
-// expression names no texture (an undefined name counts 0): the rest of the item is then
-// read as the next item, which normally ends the block.
+// Reads "texture[,] number". A texture expression of 0 (an undefined name counts 0) ends the
+// item there: the rest of it is then read as the next item, which normally ends the block.
+// Any other value reads the whole item, so the block stays in step, but only the reference
+// of a texture already made gives true.
 static bool ReadTextureAndNumber(TextCursor& cursor, Texture** texture, int32_t* number) {
-    *texture = TextureFromRef(uint32_t(EvaluateExpression(cursor)));
-    if (*texture == nullptr)
+    int32_t value = EvaluateExpression(cursor);
+    if (value == 0)
         return false;
     if (*cursor == ',')
         ++cursor;
     *number = EvaluateExpression(cursor);
-    return true;
+    *texture = TextureFromRef(uint32_t(value));
+    return *texture != nullptr;
 }
 
 static int32_t NewCubeTypeHandler(TextCursor& cursor) {

@@ -131,6 +131,18 @@ TEST_F(CubeTypeTest, ANumberThatIsNoTextureIsNoTexture) {
     RunDefinitionText("NEWCUBETYPE Wall {\nCUBESIDE 12345, TOP\n}\n");
     EXPECT_EQ(CubeTypes[1].kind, kCubeUndefined);
     EXPECT_EQ(CubeTypes[1].textures[1], nullptr);
+
+    // Such an item is still read whole, so the items after it and the rest of the file count.
+    RunDefinitionText("NEWCUBETYPE Post {\nCUBESIDE 12345, TOP\nCUBESIDE Moss, LEFT\n"
+                      "SPRITE 4096, SIDE\nCUBESIDE Leaf, FRONT\n}\nDEFINE {\nVALUE After 5\n}\n");
+    const CubeType& post = CubeTypes[2];
+    EXPECT_EQ(post.kind, kCubeSolid);
+    EXPECT_EQ(post.orientation, 0);
+    EXPECT_EQ(post.textures[1], nullptr);
+    EXPECT_EQ(post.textures[4], moss);
+    EXPECT_EQ(post.textures[5], leaf);
+    EXPECT_EQ(post.textures[kSpriteSlot], nullptr);
+    EXPECT_EQ(NameValue("After"), 5);
 }
 
 TEST_F(CubeTypeTest, BlocksBeyondTheTableAreReadButMakeNothing) {
