@@ -22,10 +22,11 @@ void RemapDeepFrame(Bitmap* frame, const RemapTables& tables) {
     if (width <= 0 || height <= 0) {
         return;
     }
-    Handle converted = AllocHandle(int32_t{width} * height, kBlockNotCleared);
-    if (converted == nullptr) {
+    // Running out of arena stops the program, so the image's own size is asked about first.
+    if (!ArenaCanPlace(int32_t{width} * height)) {
         return;
     }
+    Handle converted = AllocHandle(int32_t{width} * height, kBlockNotCleared);
     const uint8_t* sourceRow = BitmapPixels(frame);
     auto* out = static_cast<uint8_t*>(converted->data);
     for (int y = 0; y < height; ++y, sourceRow += frame->rowBytes) {

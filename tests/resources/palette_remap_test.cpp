@@ -2,6 +2,7 @@
 // block, the transparent value kept only when the image is not OPEQUE.
 #include "resources/palette_remap.h"
 
+#include "color/inverse_colour_table.h"
 #include "image_loading_fixture.h"
 #include "resources/image_loading.h"
 
@@ -103,6 +104,30 @@ TEST_F(RemapTest, SixteenBitImagesBecomeEightBitValues) {
         EXPECT_EQ(bitmap->rowBytes, c.width);
         EXPECT_EQ(Pixels(bitmap), c.expected);
     }
+}
+
+TEST_F(RemapTest, ASixteenBitImageStaysAsItIsWhenTheArenaCannotHoldItsValues) {
+    FilePalette colours = DistinctPalette();
+    std::vector<RgbColour> pixels;
+    for (int i = 0; i < 16 * 16; ++i)
+        pixels.push_back(colours[i]);
+    tree.WriteRgb("Test:Deep", 16, 16, pixels);
+    Bitmap* bitmap = LoadBitmap("Test:Deep", false);
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_EQ(bitmap->depth, 16);
+    ASSERT_NE(GetInverseColourTable(), nullptr);
+    const std::vector<uint8_t> before = Pixels(bitmap);
+    // Leave no free range that could hold the 256 bytes of 8-bit values.
+    for (int32_t size = 1 << 20; size >= 64; size /= 2)
+        while (ArenaCanPlace(size))
+            AllocBlock(size, kBlockNotCleared);
+    ASSERT_FALSE(ArenaCanPlace(16 * 16));
+
+    RemapToPalette(bitmap, nullptr, false);
+    EXPECT_EQ(bitmap->depth, 16);
+    EXPECT_EQ(bitmap->rowBytes, 32);
+    EXPECT_EQ(Pixels(bitmap), before);
+    EXPECT_EQ(CheckArena(), nullptr);
 }
 
 TEST_F(RemapTest, AllFramesSwitchReachesTheFollowingFrames) {
