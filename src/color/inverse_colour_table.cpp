@@ -62,10 +62,11 @@ void ReleaseNewClaims(uint8_t* flags) {
 } // namespace
 
 Handle BuildInverseColourTable(const PaletteTable* palette) {
-    Handle handle = AllocHandle(2 * kInverseTableColours, kBlockCleared);
-    if (handle == nullptr) {
+    // Running out of arena stops the program; a table that does not fit is simply not made.
+    if (!ArenaCanPlace(2 * kInverseTableColours)) {
         return nullptr;
     }
+    Handle handle = AllocHandle(2 * kInverseTableColours, kBlockCleared);
     auto* table = static_cast<uint8_t*>(handle->data);
     uint8_t* flags = table + kInverseTableColours;
     for (int i = 0; i < kPaletteColours; ++i) {

@@ -73,6 +73,17 @@ TEST_F(InverseColourTableTest, TheLowerColourClaimsFirstWithinAPass) {
     EXPECT_EQ(bytes[0x0022], 255);
 }
 
+TEST_F(InverseColourTableTest, AFullArenaGivesNoTableInsteadOfEndingTheProgram) {
+    UsePalette(MakePalette(kWhite, {{7, kBlack}}));
+    for (int32_t size = 1 << 20; size >= 1024; size /= 2)
+        while (ArenaCanPlace(size))
+            AllocBlock(size, kBlockNotCleared);
+    ASSERT_FALSE(ArenaCanPlace(2 * kInverseTableColours));
+    EXPECT_EQ(BuildInverseColourTable(Colours().currentPalette), nullptr);
+    EXPECT_EQ(GetInverseColourTable(), nullptr);
+    EXPECT_EQ(CheckArena(), nullptr);
+}
+
 TEST_F(InverseColourTableTest, IsBuiltOnceForTheCurrentPaletteAndDroppedWithIt) {
     UsePalette(MakePalette(kWhite, {{7, kBlack}}));
     Handle first = GetInverseColourTable();
