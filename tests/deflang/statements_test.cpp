@@ -103,6 +103,7 @@ TEST_F(StatementsTest, TheFileEndsAtTheFirstTextThatIsNoStatement) {
         "NEWTHING A\rNEWTHING B {\r}", // a command without its brace
         "TOP {\r}\rNEWTHING A {\r}",   // a keyword without handler
         "{\r}\rNEWTHING A {\r}",
+        "NEWTHING \"\" {\r}", // an empty name is read again, from its quote
         "INSERTDEFINITIONFILE",
     };
     for (const char* text : texts) {
