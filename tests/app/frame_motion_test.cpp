@@ -2,7 +2,12 @@
 // dead band and both movement modes.
 #include <gtest/gtest.h>
 
+#include "app/app_state.h"
 #include "app/frame_tick.h"
+#include "app/screen.h"
+#include "app/window_proc.h"
+#include "app_fixture.h"
+#include "geometry/math_tables.h"
 
 namespace {
 
@@ -123,6 +128,45 @@ TEST_F(FrameMotionTest, DepthNeverEndsATickBelowZero) {
     camera.position.x = INT32_MAX;
     MoveCameraByMouse(&camera, MouseOffset{16, 0}, false);
     EXPECT_EQ(camera.position.x, static_cast<Fixed>(INT32_MIN + 4095));
+}
+
+// One whole tick: the heading drifts first and the motion follows the drifted heading, the
+// offset is taken from the window rectangle's centre, and the button picks the mode.
+class FrameTickTest : public ShellTest {};
+
+TEST_F(FrameTickTest, TheTickDriftsThenMovesByTheMouseAroundTheWindowCentre) {
+    struct Case {
+        const char* name;
+        int16_t mouseX, mouseY;
+        int16_t leftButton;
+        int16_t dx, dy; // the offset once rounded into the dead band
+    } cases[] = {
+        {"right of the centre, button up", 351, 229, 0, 16, 0},
+        {"below the centre, button up", 325, 240, 0, 0, 16},
+        {"below the centre, button held", 325, 240, 1, 0, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectSet(&WindowRect, 0, 0, 640, 448); // centre (320, 224)
+        MainInput = InputState{c.mouseX, c.mouseY, c.leftButton};
+        camera.heading = 5120;
+        camera.position = Vector3{IntToFixed(5), IntToFixed(6), IntToFixed(7)};
+        FrameTick();
+        EXPECT_EQ(camera.heading, 4096);
+        const Fixed s = SinLookup(4096);
+        const Fixed k = CosLookup(4096);
+        Vector3 expected{IntToFixed(5) + ((k * c.dx) >> 8), IntToFixed(6) + ((s * c.dx) >> 8),
+                         IntToFixed(7)};
+        if (c.leftButton == 0) {
+            expected.z -= c.dy * 256;
+        } else {
+            expected.y -= (k * c.dy) >> 8;
+            expected.x += (s * c.dy) >> 8;
+        }
+        EXPECT_EQ(camera.position.x, expected.x);
+        EXPECT_EQ(camera.position.y, expected.y);
+        EXPECT_EQ(camera.position.z, expected.z);
+    }
 }
 
 } // namespace

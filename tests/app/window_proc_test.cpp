@@ -181,6 +181,8 @@ TEST_F(WindowProcTest, HelpCommandsOpenTheHelpDocument) {
         if (c.fileName != nullptr) {
             ASSERT_NE(seen[0].fileName, nullptr);
             EXPECT_STREQ(seen[0].fileName, c.fileName);
+        } else {
+            EXPECT_EQ(seen[0].fileName, nullptr);
         }
         EXPECT_EQ(pages[0], c.page != nullptr ? c.page : "");
         EXPECT_FALSE(boxShown);
