@@ -38,6 +38,9 @@ inline void WriteBackLink(uint8_t* at, MasterEntry* entry) {
 // True when the entry's data is a block placed in the arena (not memory given to WrapMemory).
 bool IsPlacedBlock(const ArenaHeader& arena, const MasterEntry* entry);
 
+// True when TakeEntry may take a slot of this block; the last block of the chain keeps one
+// slot in reserve for the entry of the next master block.
+bool HasFreeSlot(const MasterBlock* block);
 MasterEntry* TakeEntry(int32_t size, uint16_t flags, uint8_t references);
 void ReleaseEntry(MasterEntry* entry);
 // Gives the entry a block of its size from the free-range tree; false when no range fits.

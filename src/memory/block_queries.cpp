@@ -10,12 +10,42 @@ using namespace memory_detail;
 
 namespace {
 
-int64_t LongestRange(const FreeRangeNode* node) {
+int64_t RangeLength(const FreeRangeNode* node, const FreeRangeNode* taken, int64_t takenBytes) {
+    return int64_t{node->end - node->start} - (node == taken ? takenBytes : 0);
+}
+
+// The longest free range, with takenBytes already taken from the low end of the range taken.
+int64_t LongestRange(const FreeRangeNode* node, const FreeRangeNode* taken = nullptr,
+                     int64_t takenBytes = 0) {
     if (node == nullptr) {
         return 0;
     }
-    return std::max(
-        {int64_t{node->end - node->start}, LongestRange(node->left), LongestRange(node->right)});
+    return std::max({RangeLength(node, taken, takenBytes),
+                     LongestRange(node->left, taken, takenBytes),
+                     LongestRange(node->right, taken, takenBytes)});
+}
+
+// The range a block of this length is placed in: the first long enough in pre-order.
+const FreeRangeNode* FirstFit(const FreeRangeNode* node, int64_t length) {
+    if (node == nullptr) {
+        return nullptr;
+    }
+    if (node->end - node->start >= length) {
+        return node;
+    }
+    const FreeRangeNode* left = FirstFit(node->left, length);
+    return left != nullptr ? left : FirstFit(node->right, length);
+}
+
+// True when the next entry can only come from a further master block, placed first.
+bool NextEntryGrowsChain() {
+    for (const MasterBlock* block = Arena()->firstMasterBlock; block != nullptr;
+         block = block->next) {
+        if (HasFreeSlot(block)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The master block whose slots hold the address, or null; the address need not be a slot.
@@ -41,7 +71,14 @@ bool ArenaCanPlace(int32_t size) {
     }
     // Rounded in 64 bits: near the top of the 32-bit range the allocator's own rounding wraps.
     const int64_t rounded = (int64_t{size} + 7) & ~int64_t{7};
-    return LongestRange(Arena()->root) >= rounded + kBackLinkBytes;
+    const FreeRangeNode* root = Arena()->root;
+    if (!NextEntryGrowsChain()) {
+        return LongestRange(root) >= rounded + kBackLinkBytes;
+    }
+    const int64_t masterBlockLength = BlockLength(kMasterBlockBytes);
+    const FreeRangeNode* taken = FirstFit(root, masterBlockLength);
+    return taken != nullptr &&
+           LongestRange(root, taken, masterBlockLength) >= rounded + kBackLinkBytes;
 }
 
 bool IsLiveHandle(const MasterEntry* handle) {

@@ -58,14 +58,15 @@ MasterBlock* GrowChain(MasterBlock* last) {
 
 } // namespace
 
+bool HasFreeSlot(const MasterBlock* block) {
+    const int limit =
+        block->next != nullptr ? kEntriesPerMasterBlock : kEntriesPerMasterBlock - 1; // the reserve
+    return block->used < limit;
+}
+
 MasterEntry* TakeEntry(int32_t size, uint16_t flags, uint8_t references) {
     MasterBlock* block = Arena()->firstMasterBlock;
-    for (;;) {
-        const int limit = block->next != nullptr ? kEntriesPerMasterBlock
-                                                 : kEntriesPerMasterBlock - 1; // the reserve
-        if (block->used < limit) {
-            break;
-        }
+    while (!HasFreeSlot(block)) {
         block = block->next != nullptr ? block->next : GrowChain(block);
     }
     return TakeSlot(block, size, flags, references);

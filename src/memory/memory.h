@@ -99,8 +99,9 @@ FillSplit SplitFill(const void* destination, uint32_t count);
 // The arena as it stands; null before InitMemory.
 ArenaHeader* Arena();
 
-// True when a block of this many bytes could be placed now. Sizes that content files choose
-// are asked about first, since running out of arena stops the program.
+// True when a block of this many bytes could be placed now, counting the further master block
+// its entry may need first. Sizes that content files choose are asked about first, since
+// running out of arena stops the program.
 bool ArenaCanPlace(int32_t size);
 // True when the handle is an entry slot of a master block and is in use.
 bool IsLiveHandle(const MasterEntry* handle);

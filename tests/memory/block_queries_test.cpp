@@ -53,3 +53,47 @@ TEST_F(ArenaTest, OnlyAnEntrySlotInUseIsALiveHandle) {
     FreeHandle(handle);
     EXPECT_FALSE(IsLiveHandle(handle));
 }
+
+// Takes entries until the next one must come from a further master block, placed first.
+void TakeEntriesToTheReserve() {
+    while (true) {
+        MasterBlock* last = Arena()->firstMasterBlock;
+        while (last->next != nullptr) {
+            last = last->next;
+        }
+        if (last->used == kEntriesPerMasterBlock - 1) {
+            return;
+        }
+        AllocHandle(0, kBlockCleared);
+    }
+}
+
+TEST_F(ArenaTest, ArenaCanPlaceCountsTheMasterBlockANewEntryNeedsFirst) {
+    const int64_t masterBlockLength = sizeof(MasterBlock) + kBackLink;
+    TakeEntriesToTheReserve();
+    // Both blocks come from the root's range.
+    const auto largest = static_cast<int32_t>(rootFree() - masterBlockLength - kBackLink);
+    EXPECT_FALSE(ArenaCanPlace(largest + 8));
+    ASSERT_TRUE(ArenaCanPlace(largest));
+    AllocHandle(largest, kBlockNotCleared);
+    EXPECT_EQ(rootFree(), 0);
+    EXPECT_STREQ(CheckArena(), nullptr);
+}
+
+TEST_F(ArenaTest, ArenaCanPlaceLetsTheNextMasterBlockTakeARangeBelow) {
+    const int64_t masterBlockLength = sizeof(MasterBlock) + kBackLink;
+    void* low = AllocBlock(static_cast<int32_t>(masterBlockLength - kBackLink), kBlockCleared);
+    AllocBlock(8, kBlockCleared);
+    TakeEntriesToTheReserve();
+    FreeBlock(low);
+    // Takes back the entry just given back and leaves the root too short for a master block.
+    AllocHandle(static_cast<int32_t>(rootFree() - kBackLink - 512), kBlockNotCleared);
+    ASSERT_EQ(rootFree(), 512);
+    EXPECT_FALSE(ArenaCanPlace(512));
+    ASSERT_TRUE(ArenaCanPlace(512 - kBackLink));
+    // The further master block fills the range below; the block takes the root's range.
+    AllocHandle(512 - kBackLink, kBlockNotCleared);
+    EXPECT_EQ(rootFree(), 0);
+    EXPECT_EQ(arena().nodesInUse, 0);
+    EXPECT_STREQ(CheckArena(), nullptr);
+}
