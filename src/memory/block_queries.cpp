@@ -98,7 +98,7 @@ bool IsLiveBlock(const void* data) {
     const ArenaHeader* arena = Arena();
     const auto* at = static_cast<const uint8_t*>(data);
     if (arena == nullptr || at == nullptr || at < arena->freeStart + kBackLinkBytes ||
-        at >= arena->end || (at - arena->start) % 8 != 0) {
+        at > arena->end || (at - arena->start) % 8 != 0) {
         return false;
     }
     const MasterEntry* entry = ReadBackLink(at - kBackLinkBytes);

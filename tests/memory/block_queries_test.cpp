@@ -42,6 +42,15 @@ TEST_F(ArenaTest, OnlyTheDataAddressOfABlockInUseIsALiveBlock) {
     EXPECT_FALSE(IsLiveBlock(data));
 }
 
+TEST_F(ArenaTest, ABlockOfNoDataAtTheArenaEndIsALiveBlock) {
+    AllocBlock(static_cast<int32_t>(rootFree() - 2 * kBackLink), kBlockNotCleared);
+    void* last = AllocBlock(0, kBlockCleared);
+    ASSERT_EQ(last, arena().end);
+    EXPECT_TRUE(IsLiveBlock(last));
+    FreeBlock(last);
+    EXPECT_FALSE(IsLiveBlock(last));
+}
+
 TEST_F(ArenaTest, OnlyAnEntrySlotInUseIsALiveHandle) {
     Handle handle = AllocHandle(8, kBlockNotCleared);
     EXPECT_TRUE(IsLiveHandle(handle));
