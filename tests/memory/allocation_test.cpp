@@ -139,6 +139,64 @@ TEST_F(ArenaTest, ReturnedRangesMergeWithTheirNeighbours) {
     EXPECT_EQ(arena().root->left->start, bytes(blocks[0]) - kBackLink);
 }
 
+TEST_F(ArenaTest, SearchTriesANodesOwnRangeThenItsLeftThenItsRight) {
+    void* low = AllocBlock(32, kBlockNotCleared);
+    AllocBlock(8, kBlockNotCleared);
+    void* middle = AllocBlock(8, kBlockNotCleared);
+    AllocBlock(8, kBlockNotCleared);
+    void* high = AllocBlock(32, kBlockNotCleared);
+    AllocBlock(8, kBlockNotCleared);
+    FreeBlock(middle);
+    FreeBlock(low);
+    FreeBlock(high);
+    const FreeRangeNode* node = arena().root->left;
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->start, bytes(middle) - kBackLink);
+    ASSERT_NE(node->left, nullptr);
+    ASSERT_NE(node->right, nullptr);
+    // Leave the root 8 bytes, too short for any block with data.
+    AllocBlock(static_cast<int32_t>(rootFree() - kBackLink - 8), kBlockNotCleared);
+
+    // The node's own 16 bytes are too short: its left subtree comes before its right.
+    EXPECT_EQ(AllocBlock(32, kBlockNotCleared), low);
+    EXPECT_EQ(arena().nodesInUse, 2);
+    EXPECT_EQ(AllocBlock(8, kBlockNotCleared), middle);
+    // Emptied but still holding a child, the node stays in the tree.
+    EXPECT_EQ(arena().root->left, node);
+    EXPECT_EQ(arena().nodesInUse, 2);
+    EXPECT_STREQ(CheckArena(), nullptr);
+    // Its child empties and is dropped, and then the node itself, an empty leaf now.
+    EXPECT_EQ(AllocBlock(32, kBlockNotCleared), high);
+    EXPECT_EQ(arena().nodesInUse, 0);
+    EXPECT_EQ(arena().root->left, nullptr);
+}
+
+TEST_F(ArenaTest, ARangeTouchingANodeButReturnedDeeperStaysSeparate) {
+    void* low = AllocBlock(32, kBlockNotCleared);
+    void* gap = AllocBlock(8, kBlockNotCleared);
+    void* top = AllocBlock(32, kBlockNotCleared);
+    uint8_t* rootStart = arena().root->start;
+    FreeBlock(low);
+    // The top block ends where the root's range begins, but the root has a left child, so the
+    // range goes into that child's subtree and the root does not grow down.
+    FreeBlock(top);
+    EXPECT_EQ(arena().root->start, rootStart);
+    EXPECT_EQ(arena().nodesInUse, 2);
+    EXPECT_EQ(arena().root->left->right->end, rootStart);
+    EXPECT_STREQ(CheckArena(), nullptr);
+    // Filling the gap joins the child and its right child, and the joined range, now touching
+    // the root, joins the root.
+    FreeBlock(gap);
+    EXPECT_EQ(arena().nodesInUse, 0);
+    EXPECT_EQ(arena().root->start, bytes(low) - kBackLink);
+
+    // The node cursor stayed on the slot last taken, which the joins gave back.
+    void* apart = AllocBlock(8, kBlockNotCleared);
+    AllocBlock(8, kBlockNotCleared);
+    FreeBlock(apart);
+    EXPECT_EQ(arena().root->left, &arena().nodePool[2]);
+}
+
 TEST_F(ArenaTest, ChurnKeepsBlocksIntactAndTheArenaSound) {
     // A deterministic mix of allocations and frees; every block carries its own pattern,
     // so an overlap between blocks shows as a damaged pattern.
