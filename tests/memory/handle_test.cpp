@@ -27,6 +27,23 @@ TEST_F(ArenaTest, WrappedMemoryKeepsItsExactSizeAndIsNeverGivenToTheTree) {
     EXPECT_EQ(AllocHandle(8, kBlockCleared), handle);
 }
 
+TEST_F(ArenaTest, EntrySearchStartsAtTheCursorAndWrapsPastTheEndMarker) {
+    MasterBlock* first = arena().firstMasterBlock;
+    for (int slot = 16; slot < 64; ++slot) {
+        ASSERT_EQ(AllocHandle(8, kBlockCleared), &first->entries[slot]);
+    }
+    EXPECT_EQ(first->cursor, &first->endMarker);
+    FreeHandle(&first->entries[30]);
+    FreeHandle(&first->entries[40]);
+    // The cursor is on the entry given back last, not the lowest free one.
+    EXPECT_EQ(AllocHandle(8, kBlockCleared), &first->entries[40]);
+    // From slot 41 the search passes the end marker and goes on at the first slot, whose
+    // flags are 0 because it holds a master block: it is handed out again.
+    EXPECT_EQ(AllocHandle(8, kBlockCleared), &first->entries[0]);
+    EXPECT_EQ(first->used, 64);
+    EXPECT_EQ(first->cursor, &first->entries[1]);
+}
+
 TEST_F(ArenaTest, ReleaseHandleFreesOnTheLastReference) {
     EXPECT_EQ(ReleaseHandle(nullptr), nullptr);
 
