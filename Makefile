@@ -2,15 +2,19 @@
 #   make run             install missing packages, build, start the program on the bundled level
 #   make check           install missing packages, build, run every test
 #   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make fuzz            build the fuzz targets with clang and run each for FUZZ_SECONDS
 #   make content         write content/ again with the content generator
 #   make install         install into PREFIX (default /usr/local)
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS = definition pcx
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build run check build-sanitize check-sanitize bench content install clean
+.PHONY: deps build run check build-sanitize check-sanitize bench fuzz content install clean
 
 deps:
 	@.ci/install-packages
@@ -35,6 +39,16 @@ check-sanitize: build-sanitize
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# Each fuzzer grows its own corpus in the build tree, starting from the seeds in tests/fuzz.
+fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DQUARVELIN_FUZZ=ON -DQUARVELIN_SANITIZE=ON -DQUARVELIN_BENCH=OFF
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	@for f in $(FUZZERS); do \
+		mkdir -p $(BUILD_FUZZ)/corpus/$$f && \
+		$(BUILD_FUZZ)/tests/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) \
+			$(BUILD_FUZZ)/corpus/$$f tests/fuzz/corpus/$$f || exit 1; \
+	done
+
 content: build
 	cmake --build $(BUILD) --target quarvelin_regenerate_content
 
@@ -42,4 +56,4 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SANITIZE)
+	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ)
