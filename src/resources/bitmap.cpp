@@ -4,33 +4,6 @@
 
 #include <new>
 
-namespace {
-
-// The memory manager ends the program when no free range can hold a block, so a bitmap
-// whose pixels the arena cannot hold is refused before asking for them. A block needs its
-// size rounded to 8 plus its back-link; any free range that long will be found.
-bool ArenaHasRoomFor(int64_t size) {
-    const ArenaHeader* arena = Arena();
-    if (arena == nullptr)
-        return false;
-    const int64_t need = ((size + 7) & ~int64_t{7}) + int64_t{sizeof(MasterEntry*)};
-    const FreeRangeNode* pending[kTreeNodeCapacity];
-    int count = 0;
-    pending[count++] = arena->root;
-    while (count > 0) {
-        const FreeRangeNode* node = pending[--count];
-        if (node->end - node->start >= need)
-            return true;
-        if (node->left != nullptr && count < kTreeNodeCapacity)
-            pending[count++] = node->left;
-        if (node->right != nullptr && count < kTreeNodeCapacity)
-            pending[count++] = node->right;
-    }
-    return false;
-}
-
-} // namespace
-
 Bitmap* CreateBitmap(const Rect* rect, int16_t depth, Handle pixels) {
     if (depth != 8 && depth != 16)
         return nullptr;
@@ -49,7 +22,8 @@ Bitmap* CreateBitmap(const Rect* rect, int16_t depth, Handle pixels) {
     bitmap->shadeOffset = kDefaultShadeOffset;
     bitmap->renderFlags = OPEQUE;
     if (pixels == nullptr) {
-        if (!ArenaHasRoomFor(rowBytes * height)) {
+        // Running out of arena ends the program, so pixels it cannot hold refuse the bitmap.
+        if (!ArenaCanPlace(static_cast<int32_t>(rowBytes * height))) {
             FreeBlock(block);
             return nullptr;
         }

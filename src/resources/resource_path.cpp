@@ -82,7 +82,9 @@ Handle LoadDefinitionText(const char* name) {
         size = std::ftell(file);
     }
     Handle text = nullptr;
-    if (size >= 0 && size <= kMaxDefinitionTextBytes && std::fseek(file, 0, SEEK_SET) == 0) {
+    // A text the arena cannot hold counts as unreadable: running out would end the program.
+    if (size >= 0 && size <= kMaxDefinitionTextBytes &&
+        ArenaCanPlace(static_cast<int32_t>(size) + 1) && std::fseek(file, 0, SEEK_SET) == 0) {
         text = AllocHandle(static_cast<int32_t>(size) + 1, kBlockNotCleared);
     }
     if (text != nullptr) {

@@ -128,6 +128,15 @@ TEST_F(ResourceFilesTest, RefusesADefinitionFileBeyondTheSizeLimit) {
     EXPECT_EQ(LoadDefinitionText("TooLarge"), nullptr);
 }
 
+TEST_F(ResourceFilesTest, AFileTheArenaCannotHoldCountsAsUnreadable) {
+    Write("QUARVLIN/RSRC/DEF/Level01.DEF", std::string(1000, ' '));
+    // Fill the arena so that 1,000 bytes no longer fit but 100 would.
+    while (ArenaCanPlace(1000))
+        AllocBlock(ArenaCanPlace(100000) ? 99000 : 500, kBlockNotCleared);
+    EXPECT_EQ(LoadDefinitionText("Level01"), nullptr);
+    EXPECT_STREQ(CheckArena(), nullptr);
+}
+
 TEST_F(ResourceFilesTest, AMissingFileGivesNoHandle) {
     EXPECT_EQ(LoadDefinitionText("Level02"), nullptr);
 }
