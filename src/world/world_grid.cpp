@@ -3,7 +3,6 @@
 // correctly; for sizes that are powers of two they equal the shift form.
 #include "world/world_layout.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "geometry/math_tables.h"
