@@ -8,6 +8,7 @@
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 #include "memory/memory.h"
+#include "resources/diagnostics.h"
 #include "resources/resource_path.h"
 
 namespace {
@@ -34,7 +35,17 @@ void RunDefinitionFile(const char* name) {
     }
     ++gInsertionDepth;
     TextCursor cursor = static_cast<const char*>(text->data);
+    // Findings are placed in this file while it runs; the path is named from the content
+    // directory, as an author's editor would open it.
+    char path[kResourcePathBytes];
+    BuildResourcePath("DEF", name, path);
+    DiagnosticFrame frame;
+    frame.file = path[0] != 0 ? path + 3 : path;
+    frame.text = cursor;
+    frame.cursor = &cursor;
+    PushDiagnosticFrame(&frame);
     RunStatements(cursor);
+    PopDiagnosticFrame();
     --gInsertionDepth;
     FreeHandle(text);
 }

@@ -6,6 +6,7 @@
 #include "deflang/expression.h"
 #include "deflang_fixture.h"
 #include "platform/content_files.h"
+#include "resources/diagnostics.h"
 
 #include <filesystem>
 #include <fstream>
@@ -182,6 +183,52 @@ TEST_F(StatementsTest, AMissingFileRunsNothing) {
     RunDefinitionFile(std::string(300, 'n').c_str());
     RunDefinitionFile("..:..:Level01");
     EXPECT_EQ(gCalls, 0);
+}
+
+// A handler's finding is placed at the file and line being read, inner files included, and
+// the place goes back to the inserting file when the inner one ends.
+TEST_F(StatementsTest, FindingsNameTheFileAndLineBeingRead) {
+    struct Seen {
+        std::string file;
+        int32_t line;
+        std::string message;
+    };
+    static std::vector<Seen> seen;
+    seen.clear();
+    RegisterKeyword("NEWNOTE", 0, 0, [](TextCursor& cursor) -> int32_t {
+        ReportWarning("note before its value");
+        EvaluateExpression(cursor);
+        return 0;
+    });
+    SetDiagnosticSink(
+        [](const Diagnostic& d, void*) {
+            seen.push_back({d.file, d.line, d.message});
+        },
+        nullptr);
+    WriteDefinition("Sub:Inner", "\r\nNEWNOTE { 2\r\n");
+    WriteDefinition("Outer", "NEWNOTE { 1\r"
+                             "INSERTDEFINITIONFILE Sub:Inner\r"
+                             "\r\rNEWNOTE { 3\r");
+    RunDefinitionFile("Outer");
+    SetDiagnosticSink(nullptr, nullptr);
+    ReportWarning("nobody listens");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].file, "QUARVLIN/RSRC/DEF/Outer.DEF");
+    EXPECT_EQ(seen[0].line, 1);
+    EXPECT_EQ(seen[0].message, "note before its value");
+    EXPECT_EQ(seen[1].file, "QUARVLIN/RSRC/DEF/Sub/Inner.DEF");
+    EXPECT_EQ(seen[1].line, 2);
+    EXPECT_EQ(seen[2].file, "QUARVLIN/RSRC/DEF/Outer.DEF");
+    EXPECT_EQ(seen[2].line, 5);
+}
+
+TEST(LineOfPosition, CountsEachKindOfLineEndOnce) {
+    const char text[] = "a\rb\nc\r\nd";
+    EXPECT_EQ(LineOfPosition(text, text), 1);
+    EXPECT_EQ(LineOfPosition(text, text + 2), 2);
+    EXPECT_EQ(LineOfPosition(text, text + 4), 3);
+    EXPECT_EQ(LineOfPosition(text, text + 5), 3);
+    EXPECT_EQ(LineOfPosition(text, text + 7), 4);
 }
 
 } // namespace

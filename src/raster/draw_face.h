@@ -1,0 +1,40 @@
+// The one entry through which everything textured reaches the screen: cube faces and
+// sprites of the world traversal and the actors. The caller projects a face into target
+// pixels as seen with heading 0; DrawFace turns it about the view centre by the heading,
+// settles the render mode and hands it to the blit or filler that its shape allows.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/fixed.h"
+#include "geometry/rect.h"
+#include "geometry/vector.h"
+
+struct Bitmap;
+
+// Four projected corners in target pixels (x right, y down). P0-P1 is the top edge of the
+// source rectangle, P3-P2 its bottom edge: P0 top left, P1 top right, P2 bottom right, P3
+// bottom left of the texture.
+struct FaceQuad {
+    Point2 p[4];
+};
+
+// What the rasteriser needs of the camera: the 16-bit target drawn into (limited by its clip
+// rectangle), the view centre faces turn about and the heading they turn by. The camera
+// sets it; the rasteriser never reads the camera itself.
+struct RasterView {
+    Bitmap* target = nullptr;
+    Point2 viewCentre;
+    Angle heading = 0;
+};
+extern RasterView FaceView;
+
+// Draws the face with the texture (8 bits per pixel). sourceRect null means the texture's
+// clip rectangle; callers keep it inside the texture. depth0 is the depth of P0-P1, depth1
+// that of P3-P2, both positive. shade 0 keeps the texture's shade offset, any other value is
+// stored into the texture first; flags 0 mean the texture's own render flags.
+void DrawFace(const FaceQuad* face, Bitmap* texture, const Rect* sourceRect, int16_t depth0,
+              int16_t depth1, uint16_t shade, uint16_t flags);
+
+// The four corners of source turned about FaceView's view centre by heading.
+void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading);

@@ -1,0 +1,73 @@
+// The one diagnostics sink and the stack of definition files being read.
+#include "resources/diagnostics.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+DiagnosticSink gSink = nullptr;
+void* gContext = nullptr;
+DiagnosticFrame* gInnermost = nullptr;
+
+void Report(DiagnosticSeverity severity, const char* format, va_list arguments) {
+    char message[512];
+    std::vsnprintf(message, sizeof message, format, arguments);
+    Diagnostic diagnostic;
+    diagnostic.severity = severity;
+    diagnostic.message = message;
+    if (gInnermost != nullptr) {
+        diagnostic.file = gInnermost->file;
+        if (gInnermost->text != nullptr && gInnermost->cursor != nullptr)
+            diagnostic.line = LineOfPosition(gInnermost->text, *gInnermost->cursor);
+    }
+    gSink(diagnostic, gContext);
+}
+
+} // namespace
+
+void SetDiagnosticSink(DiagnosticSink sink, void* context) {
+    gSink = sink;
+    gContext = context;
+}
+
+bool DiagnosticsWanted() {
+    return gSink != nullptr;
+}
+
+void PushDiagnosticFrame(DiagnosticFrame* frame) {
+    frame->outer = gInnermost;
+    gInnermost = frame;
+}
+
+void PopDiagnosticFrame() {
+    if (gInnermost != nullptr)
+        gInnermost = gInnermost->outer;
+}
+
+void ReportWarning(const char* format, ...) {
+    if (gSink == nullptr)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    Report(DiagnosticSeverity::Warning, format, arguments);
+    va_end(arguments);
+}
+
+void ReportError(const char* format, ...) {
+    if (gSink == nullptr)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    Report(DiagnosticSeverity::Error, format, arguments);
+    va_end(arguments);
+}
+
+int32_t LineOfPosition(const char* text, const char* position) {
+    int32_t line = 1;
+    for (const char* p = text; p < position && *p != 0; ++p) {
+        if (*p == '\n' || (*p == '\r' && p[1] != '\n'))
+            ++line;
+    }
+    return line;
+}

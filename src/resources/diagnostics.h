@@ -1,0 +1,43 @@
+// Diagnostics: what loading a level noticed that its author should hear about (a file not
+// found, an image refused, a value that names nothing, a table that filled up). The engine
+// stays silent unless a sink is installed: the shell's warnings option, the level-author tool
+// and the tests choose where findings go. A finding is placed at the definition file and
+// line being read when it was made; the definition reader keeps that position up to date.
+#pragma once
+
+#include <cstdint>
+
+enum class DiagnosticSeverity : uint8_t { Warning, Error };
+
+struct Diagnostic {
+    DiagnosticSeverity severity = DiagnosticSeverity::Warning;
+    const char* file = "";    // content-relative path of the definition file, "" when none
+    int32_t line = 0;         // 1-based line in that file, 0 when no file is being read
+    const char* message = ""; // one line, no trailing newline
+};
+
+using DiagnosticSink = void (*)(const Diagnostic& diagnostic, void* context);
+
+// A null sink silences the engine again.
+void SetDiagnosticSink(DiagnosticSink sink, void* context);
+// False while nobody listens, so that callers can skip work done only for a message.
+bool DiagnosticsWanted();
+
+// One definition file being read. The reader pushes a frame when it starts a file and pops
+// it when the file ends; cursor points at the reader's live cursor, so that the line is
+// counted (CR, LF and CR LF each end a line) only when a finding is reported.
+struct DiagnosticFrame {
+    const char* file = "";
+    const char* text = nullptr;
+    const char* const* cursor = nullptr;
+    DiagnosticFrame* outer = nullptr;
+};
+void PushDiagnosticFrame(DiagnosticFrame* frame);
+void PopDiagnosticFrame();
+
+// printf-style; the text is cut at 511 bytes.
+void ReportWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void ReportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The line of position within text (1 for the first line).
+int32_t LineOfPosition(const char* text, const char* position);
