@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/fixed.h"
+#include "geometry/vector.h"
 
 struct Rect {
     Fixed left = 0;
@@ -11,17 +12,12 @@ struct Rect {
     Fixed bottom = 0;
 };
 
-struct Point {
-    Fixed x = 0;
-    Fixed y = 0;
-};
-
 Rect* RectSet(Rect* r, int16_t left, int16_t top, int16_t right, int16_t bottom);
 void RectCopy(const Rect* source, Rect* destination);
 Rect* RectOffset(Rect* r, Fixed dx, Fixed dy);
 Rect* RectMoveToFixed(Rect* r, Fixed x, Fixed y);
-void RectCentre(const Rect* r, Point* out);
-void RectBoundPoints(const Point* points, int16_t count, Rect* out);
+void RectCentre(const Rect* r, Point2* out);
+void RectBoundPoints(const Point2* points, int16_t count, Rect* out);
 Rect* RectClear(Rect* r);
 // Out may be the same Rect as a or b.
 void RectUnion(const Rect* a, const Rect* b, Rect* out);

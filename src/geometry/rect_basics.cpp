@@ -26,21 +26,21 @@ Rect* RectMoveToFixed(Rect* r, Fixed x, Fixed y) {
     return RectOffset(r, FixedSub(x, r->left), FixedSub(y, r->top));
 }
 
-void RectCentre(const Rect* r, Point* out) {
+void RectCentre(const Rect* r, Point2* out) {
     out->x = FixedMidpoint(r->left, r->right);
     out->y = FixedMidpoint(r->top, r->bottom);
 }
 
 // Right and bottom become the largest coordinates themselves, so one point gives an empty
 // rectangle at that point. With no points there is nothing to read and the result is cleared.
-void RectBoundPoints(const Point* points, int16_t count, Rect* out) {
+void RectBoundPoints(const Point2* points, int16_t count, Rect* out) {
     if (count <= 0) {
         RectClear(out);
         return;
     }
     *out = Rect{points[0].x, points[0].y, points[0].x, points[0].y};
     for (int16_t i = 1; i < count; ++i) {
-        const Point& p = points[i];
+        const Point2& p = points[i];
         if (p.x > out->right)
             out->right = p.x;
         if (p.x < out->left)

@@ -126,7 +126,7 @@ TEST(RectMove, SetOffsetMoveAndCentre) {
     ExpectRect(Units(10, 13, 14, 19), *RectMoveToFixed(&r, IntToFixed(10), IntToFixed(13)));
     ExpectRect(Units(9, 15, 13, 21), *RectOffset(&r, -kFixedOne, 2 * kFixedOne));
 
-    Point centre;
+    Point2 centre;
     const Rect odd{-3, 0, 0, 0x7FFFFFFF};
     RectCentre(&odd, &centre);
     EXPECT_EQ(-2, centre.x);         // rounds toward minus infinity
@@ -140,7 +140,7 @@ TEST(RectMove, SetOffsetMoveAndCentre) {
 
 TEST(RectBoundPoints, SmallestRectOfTheExtremes) {
     // The extremes come early, so that a later point inside them must leave them be.
-    const Point points[] = {{IntToFixed(3), IntToFixed(-1)},
+    const Point2 points[] = {{IntToFixed(3), IntToFixed(-1)},
                             {IntToFixed(-2), IntToFixed(-6)},
                             {IntToFixed(7), IntToFixed(4)},
                             {IntToFixed(1), IntToFixed(0)}};
