@@ -6,6 +6,7 @@
 #include "app/bundled_paths.h"
 #include "app/resources/module_resources.h"
 #include "app/win_main.h"
+#include "app/windowed_shell.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     if (!help.empty())
         RegisterHelpDocument(QuarvelinHelpDocument(help.c_str()));
 
+    InstallWindowedShell();
     char noCommandLine[] = "";
     return WinMain(instance, nullptr, noCommandLine, SW_SHOWNORMAL);
 }

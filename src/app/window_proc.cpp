@@ -10,8 +10,6 @@
 #include "geometry/fixed.h"
 #include "world/camera.h"
 
-InputState MainInput;
-
 namespace {
 
 LRESULT ShowHelp(HWND window, const char* file, UINT command, ULONG_PTR data) {
@@ -88,12 +86,4 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
-}
-
-MousePosition GetMousePosition() {
-    return MousePosition{MainInput.mouseX, MainInput.mouseY};
-}
-
-int16_t IsLeftButtonDown() {
-    return MainInput.leftButton;
 }
