@@ -4,6 +4,10 @@
 #pragma once
 
 void StartUp();
+// The definition file StartUp runs: "Level01" unless the command line names another. The
+// text must live for the whole run.
+void SetStartLevel(const char* name);
+const char* StartLevel();
 void InitEngine();
 void InitGraphics();
 void BeginLevel();
