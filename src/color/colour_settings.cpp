@@ -3,7 +3,6 @@
 #include "color/colour_settings.h"
 
 #include "color/inverse_colour_table.h"
-#include "color/palette_command.h"
 #include "color/shade_table.h"
 #include "resources/pcx_reader.h"
 #include "resources/resource_path.h"
@@ -38,11 +37,6 @@ PaletteTable* MakeGreyRampPalette() {
         palette->colours[v] = static_cast<uint16_t>((grey << 10) | (grey << 5) | grey);
     }
     return palette;
-}
-
-void InitPalettes() {
-    RegisterPaletteCommand();
-    InitColourTables();
 }
 
 void InitColourTables() {
