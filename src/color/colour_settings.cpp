@@ -27,10 +27,10 @@ ColourSettings& Colours() {
 }
 
 PaletteTable* MakeGreyRampPalette() {
-    auto* palette = static_cast<PaletteTable*>(AllocBlock(sizeof(PaletteTable), kBlockCleared));
-    if (palette == nullptr) {
+    if (!ArenaCanPlace(sizeof(PaletteTable))) {
         return nullptr;
     }
+    auto* palette = static_cast<PaletteTable*>(AllocBlock(sizeof(PaletteTable), kBlockCleared));
     palette->count = kPaletteColours;
     for (int v = 0; v < kPaletteColours; ++v) {
         uint16_t grey = static_cast<uint16_t>(v >> 3);
