@@ -71,6 +71,7 @@ void RunStatements(TextCursor& cursor) {
             return;
         }
         int32_t result = handler(cursor);
+        TallyStatement(statement, result != 0);
         if (result != 0 && name[0] != 0) {
             RegisterKeyword(name, 0, result, nullptr);
         }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/content_files.h"
+#include "resources/diagnostics.h"
 #include "resources/pcx_decode.h"
 #include "resources/pcx_header.h"
 
@@ -65,6 +66,8 @@ Bitmap* ReadPcxImage(const char* path) {
     PcxStreamFromFile(&stream, file);
     Bitmap* bitmap = ReadImage(&stream);
     fclose(file);
+    if (bitmap != nullptr)
+        TallyImageRead();
     return bitmap;
 }
 
