@@ -19,18 +19,37 @@ constexpr int16_t kDefineLimit = 255;
 int gInsertionDepth = 0;
 int gFilesThisRun = 0;
 
+void ReportUnreadFile(const char* name) {
+    char path[kResourcePathBytes];
+    BuildResourcePath("DEF", name, path);
+    if (!ResourceExists("DEF", name))
+        ReportError("definition file \"%s\" not found (tried %s)", name,
+                    ProgramPathForFindings(path));
+    else
+        ReportError("definition file \"%s\" (%s) cannot be read or is larger than %d bytes", name,
+                    ProgramPathForFindings(path), kMaxDefinitionTextBytes);
+}
+
 } // namespace
 
 void RunDefinitionFile(const char* name) {
     if (gInsertionDepth == 0) {
         gFilesThisRun = 0;
     }
-    if (gInsertionDepth >= kMaxInsertionDepth || gFilesThisRun >= kMaxFilesPerRun) {
+    if (gInsertionDepth >= kMaxInsertionDepth) {
+        ReportError("\"%s\" not inserted: files are inserted at most %d deep", name,
+                    kMaxInsertionDepth);
+        return;
+    }
+    if (gFilesThisRun >= kMaxFilesPerRun) {
+        ReportError("\"%s\" not inserted: one level reads at most %d definition files", name,
+                    kMaxFilesPerRun);
         return;
     }
     ++gFilesThisRun;
     Handle text = LoadDefinitionText(name);
     if (text == nullptr) {
+        ReportUnreadFile(name);
         return;
     }
     ++gInsertionDepth;

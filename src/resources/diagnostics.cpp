@@ -56,6 +56,12 @@ void TallyStatement(int32_t keywordId, bool madeObject) {
         ++gTally.objectsMade[keywordId];
 }
 
+const char* ProgramPathForFindings(const char* programPath) {
+    if (programPath[0] != 0 && programPath[1] == ':' && programPath[2] == '/')
+        return programPath + 3;
+    return programPath;
+}
+
 void PushDiagnosticFrame(DiagnosticFrame* frame) {
     ++gTally.definitionFiles;
     frame->outer = gInnermost;

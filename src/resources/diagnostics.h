@@ -53,5 +53,9 @@ void TallyStatement(int32_t keywordId, bool madeObject);
 void ReportWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ReportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A program path ("C:/QUARVLIN/RSRC/PCX/Tex/Brick.PCX") as findings name it: from the
+// content directory on ("QUARVLIN/RSRC/PCX/Tex/Brick.PCX").
+const char* ProgramPathForFindings(const char* programPath);
+
 // The line of position within text (1 for the first line).
 int32_t LineOfPosition(const char* text, const char* position);
