@@ -6,6 +6,7 @@
 #include "app/frame_tick.h"
 #include "app/screen.h"
 #include "color/colour_settings.h"
+#include "color/palette_command.h"
 #include "deflang/keyword_table.h"
 #include "deflang/statements.h"
 #include "geometry/math_tables.h"
@@ -45,8 +46,9 @@ void InitEngine() {
 }
 
 void InitGraphics() {
-    SelectDrawingTarget(&ScreenBitmap);
-    InitPalettes();
+    SelectDrawingTarget(&ScreenBitmap); // registers NEWBITMAP
+    RegisterPaletteCommand();
+    InitColourTables();
     InitTextures();
     InitFonts();
     InstallPrintHooks();

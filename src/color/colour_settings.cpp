@@ -3,7 +3,6 @@
 #include "color/colour_settings.h"
 
 #include "color/inverse_colour_table.h"
-#include "color/palette_command.h"
 #include "color/shade_table.h"
 #include "resources/pcx_reader.h"
 #include "resources/resource_path.h"
@@ -28,21 +27,16 @@ ColourSettings& Colours() {
 }
 
 PaletteTable* MakeGreyRampPalette() {
-    auto* palette = static_cast<PaletteTable*>(AllocBlock(sizeof(PaletteTable), kBlockCleared));
-    if (palette == nullptr) {
+    if (!ArenaCanPlace(sizeof(PaletteTable))) {
         return nullptr;
     }
+    auto* palette = static_cast<PaletteTable*>(AllocBlock(sizeof(PaletteTable), kBlockCleared));
     palette->count = kPaletteColours;
     for (int v = 0; v < kPaletteColours; ++v) {
         uint16_t grey = static_cast<uint16_t>(v >> 3);
         palette->colours[v] = static_cast<uint16_t>((grey << 10) | (grey << 5) | grey);
     }
     return palette;
-}
-
-void InitPalettes() {
-    RegisterPaletteCommand();
-    InitColourTables();
 }
 
 void InitColourTables() {

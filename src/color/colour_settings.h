@@ -26,8 +26,6 @@ struct ColourSettings {
 
 ColourSettings& Colours();
 
-// Registers NEWPALETTE, then sets up the colour tables (InitColourTables).
-void InitPalettes();
 // Resets the settings, makes "System:SysPlt" the current and shading palette and builds the
 // shade table. Without a readable "System:SysPlt" a grey ramp stands in (see
 // MakeGreyRampPalette), so the program always has colours to draw with.

@@ -100,7 +100,8 @@ class NewPaletteTest : public PalettesTest {
         PalettesTest::SetUp();
         InitKeywordTable();
         WritePalette("System:SysPlt", ShiftedPalette(0));
-        InitPalettes();
+        RegisterPaletteCommand();
+        InitColourTables();
     }
     // Runs the handler on a block's items (the text behind its '{').
     static int32_t RunBlock(const char* items, const char** rest) {
