@@ -15,7 +15,7 @@ BUILD=${BUILD:-build}
 REPEAT=${REPEAT:-5}
 PEER_REPEAT=${PEER_REPEAT:-3}
 case "$BUILD" in /*) build_dir="$BUILD" ;; *) build_dir="$root/$BUILD" ;; esac
-FRAME_BENCH="$build_dir/bench/world/bench_world"
+FRAME_BENCH="$build_dir/bench/app/bench_app"
 FRAME_FILTER='^BM_FrameTickDefaultWorld$'
 
 # The peer sits beside the project: ../shared/peers/glcubes from the repository's root (from a

@@ -19,19 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/resources/module_resources.h"
 #include "app/start_up.h"
-#include "app/win_main.h"
+#include "default_world_content.h"
 #include "memory/memory.h"
-#include "pcx/pcx_writer.h"
-#include "platform/content_files.h"
-#include "platform/platform_setup.h"
-#include "platform/resource_tables.h"
+#include "windowed_program.h"
 
 extern char** environ;
 
@@ -92,20 +87,10 @@ int RunChild(int argc, char** argv, Clock::time_point mainEntered) {
     ChildReport report;
     if (content == kNoContent)
         return Report(reportFd, report); // the process start and library loading alone
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    HINSTANCE instance = StartPlatform(qtArgc, argv);
-    SetFramePacing(false);
-    RegisterModuleResources(instance, QuarvelinModuleResources());
-    SetContentDirectory(content);
+    HINSTANCE instance = StartOffscreenPlatform(argv, content);
     report.platform = MillisecondsSince(mainEntered);
-
-    // WinMain's steps up to its message loop, with a click queued for the level's wait.
-    if (RegisterMainClass(instance) == 0 || !CreateMainWindow(instance, SW_SHOWNORMAL))
+    if (!OpenMainWindow(instance))
         return 1;
-    LoadMainAccelerators(instance);
-    PostMessageA(Application.mainWindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    PostMessageA(Application.mainWindow, WM_LBUTTONUP, 0, 0);
     report.window = MillisecondsSince(mainEntered);
     StartUp();
     report.startUp = MillisecondsSince(mainEntered);
@@ -113,47 +98,6 @@ int RunChild(int argc, char** argv, Clock::time_point mainEntered) {
     FrameTick();
     report.firstFrame = MillisecondsSince(mainEntered);
     return Report(reportFd, report);
-}
-
-// A 64 x 64 brick pattern in palette values 16 to 47, mortar in 8.
-std::vector<uint8_t> BrickTexels() {
-    std::vector<uint8_t> texels(64 * 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const int row = y / 8;
-            const int brickX = (x + (row % 2) * 8) % 16;
-            const bool mortar = y % 8 == 7 || brickX == 15;
-            texels[y * 64 + x] = mortar ? 8 : static_cast<uint8_t>(16 + (x * 7 + y * 3) % 32);
-        }
-    return texels;
-}
-
-// A copy of the bundled tree's system files, a brick texture and a level that makes cube
-// type 1 from it with a texture on every side, and no layout.
-std::string MakeDefaultWorldContent(const fs::path& bundled) {
-    const fs::path directory =
-        fs::temp_directory_path() / ("quarvelin-startup-" + std::to_string(getpid()));
-    const fs::path root = directory / "QUARVLIN" / "RSRC";
-    fs::create_directories(root / "PCX" / "Walls");
-    fs::create_directories(root / "DEF");
-    fs::copy(bundled / "QUARVLIN" / "RSRC" / "PCX" / "System", root / "PCX" / "System",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    std::vector<uint8_t> palette(768);
-    for (int i = 0; i < 256; ++i)
-        palette[i * 3] = palette[i * 3 + 1] = palette[i * 3 + 2] = static_cast<uint8_t>(i);
-    const std::vector<uint8_t> texels = BrickTexels();
-    WritePcxFile((root / "PCX" / "Walls" / "Brick.PCX").string(),
-                 EncodePcx8(64, 64, texels.data(), palette.data()));
-    std::ofstream level(root / "DEF" / "Level01.DEF", std::ios::binary | std::ios::trunc);
-    level << "// One textured cube type for the default random world.\r\n"
-             "NEWTEXTURE Brick {\r\n"
-             "    FILENAME \"Walls:Brick\"\r\n"
-             "}\r\n"
-             "NEWCUBETYPE Block {\r\n";
-    for (const char* side : {"TOP", "RIGHT", "BOTTOM", "LEFT", "FRONT", "BACK"})
-        level << "    CUBESIDE Brick, " << side << "\r\n";
-    level << "}\r\n";
-    return directory.string();
 }
 
 std::string SelfPath() {
@@ -244,10 +188,13 @@ void BM_StartToFirstFrameBundledLevel(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrameBundledLevel)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartToFirstFrameDefaultWorld(benchmark::State& state) {
-    const std::string content = MakeDefaultWorldContent(kBundledContent);
+    const std::string content = MakeDefaultWorldContent(kBundledContent.string());
+    if (content.empty()) {
+        state.SkipWithError("the default-world content tree could not be written");
+        return;
+    }
     RunStarts(state, content);
-    std::error_code error;
-    fs::remove_all(content, error);
+    RemoveContentTree(content);
 }
 BENCHMARK(BM_StartToFirstFrameDefaultWorld)->UseManualTime()->Unit(benchmark::kMillisecond);
 
