@@ -10,7 +10,7 @@ BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = definition pcx
+FUZZERS = definition pcx level
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
@@ -47,13 +47,15 @@ bench: build
 bench-peer: build
 	BUILD=$(BUILD) bench/compare-peer.sh
 
-# Each fuzzer grows its own corpus in the build tree, starting from the seeds in tests/fuzz.
+# Each fuzzer grows its own corpus in the build tree, starting from the seeds in tests/fuzz,
+# with its dictionary beside it.
 fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DQUARVELIN_FUZZ=ON -DQUARVELIN_SANITIZE=ON -DQUARVELIN_BENCH=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
 	@for f in $(FUZZERS); do \
 		mkdir -p $(BUILD_FUZZ)/corpus/$$f && \
 		$(BUILD_FUZZ)/tests/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) \
+			-dict=$(BUILD_FUZZ)/tests/fuzz/$$f.dict \
 			$(BUILD_FUZZ)/corpus/$$f tests/fuzz/corpus/$$f || exit 1; \
 	done
 
