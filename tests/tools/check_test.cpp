@@ -95,12 +95,12 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          "",
          {level + ":2: error: definition file \"Sub:Gone\" not found (tried "
                   "QUARVLIN/RSRC/DEF/Sub/Gone.DEF)"}},
-        {"an inserted file too large to read",
+        {"an inserted file beyond the bound of text held at once",
          "INSERTDEFINITIONFILE Big\r\n",
          "DEF/Big.DEF",
-         std::string(70000, ' '),
-         {level + ":1: error: definition file \"Big\" (QUARVLIN/RSRC/DEF/Big.DEF) cannot be read "
-                  "or is larger than 65536 bytes"}},
+         std::string(1100000, ' '),
+         {level + ":1: error: \"Big\" (1100000 bytes) is not read: the definition text held at "
+                  "once would pass 1048576 bytes"}},
         {"a finding inside an inserted file, named as it is spelt on disk",
          "INSERTDEFINITIONFILE Sub:Inner\r\n",
          "DEF/sub/INNER.def",
@@ -122,15 +122,15 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
     }
 }
 
-TEST_F(CheckTest, AFileThatInsertsItselfStopsAtTheDepthBoundWithOneError) {
+TEST_F(CheckTest, AFileThatInsertsItselfIsAWarningAndPasses) {
     WriteFile(Resource(content, "DEF/Level01.DEF"), "INSERTDEFINITIONFILE Loop\r\n");
     WriteFile(Resource(content, "DEF/Loop.DEF"), "// loops\r\nINSERTDEFINITIONFILE Loop\r\n");
     const ToolRun run = Check();
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Has(run, "QUARVLIN/RSRC/DEF/Loop.DEF:2: error: \"Loop\" not inserted: files are "
-                         "inserted at most 16 deep"))
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Has(run, "QUARVLIN/RSRC/DEF/Loop.DEF:2: warning: \"Loop\" is not inserted again: "
+                         "it is already being run higher up the chain"))
         << run.out;
-    EXPECT_TRUE(Has(run, "1 error, 0 warnings")) << run.out;
+    EXPECT_TRUE(Has(run, "0 errors, 1 warning")) << run.out;
 }
 
 TEST_F(CheckTest, AMissingLevelIsAnErrorAndANamedLevelIsRun) {
