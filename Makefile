@@ -14,17 +14,21 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build run check build-sanitize check-sanitize bench fuzz content install clean
+.PHONY: deps configure build run check build-sanitize check-sanitize bench fuzz content install clean
 
 deps:
 	@.ci/install-packages
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/src/app/quarvelin
+# Builds only the program and the files it reads, not the tests and benchmarks.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quarvelin
+	$(BUILD)/bin/quarvelin
 
 check: build
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)

@@ -22,7 +22,7 @@ void ReadString(TextCursor& cursor, char* destination, int16_t limit);
 // The value of the name token at the cursor: digits build it, '-' negates what is built so
 // far, other characters are ignored. Wraps at 32 bits.
 int32_t ReadNumber(TextCursor& cursor);
-// Onto the next carriage return, or the terminating zero.
+// Onto the next line end (a carriage return or a line feed), or the terminating zero.
 void SkipToLineEnd(TextCursor& cursor);
 // Onto the next '}' (left unread), or the terminating zero.
 void SkipToBlockEnd(TextCursor& cursor);
