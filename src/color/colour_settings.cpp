@@ -55,9 +55,6 @@ void InitColourTables() {
         palette = MakeGreyRampPalette();
     }
     ReplacePalette(palette);
-    if (palette != nullptr) {
-        settings.colourCount = palette->count;
-    }
     BuildShadeTable();
 }
 

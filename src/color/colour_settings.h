@@ -11,7 +11,6 @@
 struct ColourSettings {
     PaletteTable* currentPalette = nullptr;
     PaletteTable* shadingPalette = nullptr; // the shade table is built from it
-    uint16_t colourCount = kPaletteColours;
     uint16_t darkLevels = 8;
     uint16_t lightLevels = 8;
     uint16_t tintLevels = 8;

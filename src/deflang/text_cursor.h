@@ -13,6 +13,9 @@ void SkipBlanks(TextCursor& cursor);
 // SkipBlanks, then the keyword at the cursor; 0 when none matches (the cursor then stays
 // behind the blanks).
 KeywordId NextKeyword(TextCursor& cursor);
+// The longest file name a command item reads; its buffer holds kFileNameLimit + 1 bytes.
+constexpr int16_t kFileNameLimit = 255;
+
 // A limit counts characters (0 means 255); the destination holds limit + 1 bytes. An
 // over-long name is cut and the rest of it skipped, never split into two tokens.
 void ReadName(TextCursor& cursor, char* destination, int16_t limit);

@@ -40,7 +40,6 @@ TEST_F(PalettesTest, StartsWithTheSystemPalette) {
     InitColourTables();
     ExpectPaletteOf(Colours().currentPalette, ShiftedPalette(3));
     EXPECT_EQ(Colours().shadingPalette, Colours().currentPalette);
-    EXPECT_EQ(Colours().colourCount, 256);
     EXPECT_EQ(Colours().tintColour, 0x7C00);
     EXPECT_EQ(Colours().inverseTable, nullptr);
     ExpectPlainShadesOf(Colours().currentPalette);
