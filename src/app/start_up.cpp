@@ -12,6 +12,7 @@
 #include "memory/memory.h"
 #include "resources/blit.h"
 #include "text/font.h"
+#include "world/actors.h"
 #include "world/camera.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
@@ -41,6 +42,7 @@ void InitEngine() {
     InitKeywordTable();
     InitMathTables();
     InitGraphics();
+    InitActors();
     InitWorldLayout(kDefaultWorldSize, kDefaultWorldSize, kDefaultWorldSize);
 }
 
@@ -59,4 +61,5 @@ void BeginLevel() {
     SelectDrawingTarget(&ScreenBitmap);
     InitCamera(DrawingTarget, &DrawingTarget->clipRect, MainCamera->backdrop);
     PlaceCameraAtStart();
+    SpawnActors();
 }
