@@ -9,22 +9,26 @@ BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = definition pcx
+FUZZERS = definition pcx level
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build run check build-sanitize check-sanitize bench fuzz content install clean
+.PHONY: deps configure build run check build-sanitize check-sanitize bench fuzz content install clean
 
 deps:
 	@.ci/install-packages
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/src/app/quarvelin
+# Builds only the program and the files it reads, not the tests and benchmarks.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quarvelin
+	$(BUILD)/bin/quarvelin
 
 check: build
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
@@ -39,13 +43,15 @@ check-sanitize: build-sanitize
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# Each fuzzer grows its own corpus in the build tree, starting from the seeds in tests/fuzz.
+# Each fuzzer grows its own corpus in the build tree, starting from the seeds in tests/fuzz,
+# with its dictionary beside it.
 fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DQUARVELIN_FUZZ=ON -DQUARVELIN_SANITIZE=ON -DQUARVELIN_BENCH=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
 	@for f in $(FUZZERS); do \
 		mkdir -p $(BUILD_FUZZ)/corpus/$$f && \
 		$(BUILD_FUZZ)/tests/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) \
+			-dict=$(BUILD_FUZZ)/tests/fuzz/$$f.dict \
 			$(BUILD_FUZZ)/corpus/$$f tests/fuzz/corpus/$$f || exit 1; \
 	done
 

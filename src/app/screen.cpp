@@ -1,10 +1,12 @@
-// The screen buffer and its presentation. The screen's rows carry no padding (row bytes =
-// width x 2), so its pixels are exactly the bottom-up DIB's pixels once flipped.
+// The screen buffer. The screen's rows carry no padding (row bytes = width x 2), so its
+// pixels are exactly the bottom-up DIB's pixels once flipped. Presentation and the client
+// area come from the shell host, so the headless shell draws the same pixels.
 #include "app/screen.h"
 
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "app/shell_host.h"
 #include "memory/memory.h"
 #include "platform/global_memory.h"
 #include "resources/bitmap_command.h"
@@ -28,13 +30,12 @@ int32_t DibRowStride(int32_t bitsPerPixel, int32_t width) {
 } // namespace
 
 void ReadClientRect() {
-    RECT client;
-    if (!GetClientRect(Application.mainWindow, &client))
-        client = RECT{};
-    WindowRect.left = IntToFixed(client.left);
-    WindowRect.top = IntToFixed(client.top);
-    WindowRect.right = IntToFixed(client.right);
-    WindowRect.bottom = IntToFixed(client.bottom);
+    const ShellHost& host = CurrentShellHost();
+    if (host.readClientRect != nullptr) {
+        host.readClientRect(&WindowRect);
+        return;
+    }
+    RectSet(&WindowRect, 0, 0, kMainWindowWidth, kMainWindowHeight);
 }
 
 BITMAPINFOHEADER* MakeDibHeader(int16_t bitsPerPixel, int16_t width, int16_t height) {
@@ -94,26 +95,6 @@ void FlipBitmapRows(Bitmap* bitmap) {
 
 int PresentScreen() {
     ReadClientRect();
-    // Ticks still run after the menu's Exit has destroyed the window: its device context is
-    // gone with it, so there is nothing left to present into.
-    if (!IsWindow(Application.mainWindow))
-        return 0;
-    FlipBitmapRows(&ScreenBitmap);
-    const int result =
-        StretchToWindow(Application.windowDc, 0, 0, FixedToInt(WindowRect.right - WindowRect.left),
-                        FixedToInt(WindowRect.bottom - WindowRect.top), ScreenDib,
-                        FixedToInt(ScreenBitmap.bounds.left), FixedToInt(ScreenBitmap.bounds.top),
-                        kScreenWidth, kScreenHeight, SRCCOPY, DIB_RGB_COLORS);
-    FlipBitmapRows(&ScreenBitmap);
-    return result;
-}
-
-int StretchToWindow(HDC dc, int destX, int destY, int destWidth, int destHeight,
-                    const BITMAPINFOHEADER* header, int sourceX, int sourceY, int sourceWidth,
-                    int sourceHeight, DWORD rasterOperation, UINT colourUse) {
-    if (header == nullptr)
-        return 0;
-    return StretchDIBits(dc, destX, destY, destWidth, destHeight, sourceX, sourceY, sourceWidth,
-                         sourceHeight, DibPixels(header),
-                         reinterpret_cast<const BITMAPINFO*>(header), colourUse, rasterOperation);
+    const ShellHost& host = CurrentShellHost();
+    return host.present != nullptr ? host.present() : 0;
 }

@@ -6,6 +6,7 @@
 #include "app/frame_tick.h"
 #include "app/screen.h"
 #include "color/colour_settings.h"
+#include "color/palette_command.h"
 #include "deflang/keyword_table.h"
 #include "deflang/statements.h"
 #include "geometry/math_tables.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr uint16_t kDarkestGrey = 0x0421;
 constexpr int16_t kDefaultWorldSize = 32;
 
+const char* gStartLevel = kStartLevel;
+
 void ClearAndPresent() {
     FillBitmap(DrawingTarget, kDarkestGrey);
     FillRect(DrawingTarget, &DrawingTarget->clipRect, 0);
@@ -30,9 +33,17 @@ void ClearAndPresent() {
 
 } // namespace
 
+void SetStartLevel(const char* name) {
+    gStartLevel = name;
+}
+
+const char* StartLevel() {
+    return gStartLevel;
+}
+
 void StartUp() {
     InitEngine();
-    RunDefinitionFile(kStartLevel);
+    RunDefinitionFile(gStartLevel);
     BeginLevel();
 }
 
@@ -47,8 +58,9 @@ void InitEngine() {
 }
 
 void InitGraphics() {
-    SelectDrawingTarget(&ScreenBitmap);
-    InitPalettes();
+    SelectDrawingTarget(&ScreenBitmap); // registers NEWBITMAP
+    RegisterPaletteCommand();
+    InitColourTables();
     InitTextures();
     InitFonts();
     InstallPrintHooks();

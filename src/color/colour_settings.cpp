@@ -3,10 +3,11 @@
 #include "color/colour_settings.h"
 
 #include "color/inverse_colour_table.h"
-#include "color/palette_command.h"
 #include "color/shade_table.h"
 #include "resources/pcx_reader.h"
 #include "resources/resource_path.h"
+
+#include <cstring>
 
 namespace {
 
@@ -21,6 +22,11 @@ void ReplacePalette(PaletteTable* palette) {
     }
 }
 
+bool SamePaletteColours(const PaletteTable* a, const PaletteTable* b) {
+    return a != nullptr && b != nullptr && a->count == b->count &&
+           std::memcmp(a->colours, b->colours, sizeof a->colours) == 0;
+}
+
 } // namespace
 
 ColourSettings& Colours() {
@@ -28,21 +34,16 @@ ColourSettings& Colours() {
 }
 
 PaletteTable* MakeGreyRampPalette() {
-    auto* palette = static_cast<PaletteTable*>(AllocBlock(sizeof(PaletteTable), kBlockCleared));
-    if (palette == nullptr) {
+    if (!ArenaCanPlace(sizeof(PaletteTable))) {
         return nullptr;
     }
+    auto* palette = static_cast<PaletteTable*>(AllocBlock(sizeof(PaletteTable), kBlockCleared));
     palette->count = kPaletteColours;
     for (int v = 0; v < kPaletteColours; ++v) {
         uint16_t grey = static_cast<uint16_t>(v >> 3);
         palette->colours[v] = static_cast<uint16_t>((grey << 10) | (grey << 5) | grey);
     }
     return palette;
-}
-
-void InitPalettes() {
-    RegisterPaletteCommand();
-    InitColourTables();
 }
 
 void InitColourTables() {
@@ -54,9 +55,6 @@ void InitColourTables() {
         palette = MakeGreyRampPalette();
     }
     ReplacePalette(palette);
-    if (palette != nullptr) {
-        settings.colourCount = palette->count;
-    }
     BuildShadeTable();
 }
 
@@ -69,6 +67,12 @@ PaletteTable* LoadPalette(const char* name) {
 void SetPalette(const char* name) {
     PaletteTable* palette = LoadPalette(name);
     if (palette == nullptr) {
+        return;
+    }
+    // The same colours again keep the tables made for them: rebuilding the inverse table
+    // for every image that names its palette would cost a build per image.
+    if (SamePaletteColours(palette, settings.currentPalette)) {
+        FreeBlock(palette);
         return;
     }
     ReplacePalette(palette);

@@ -88,15 +88,6 @@ const char* CheckTree(const ArenaHeader& arena, std::vector<Extent>& ranges) {
     return nullptr;
 }
 
-const MasterBlock* BlockHolding(const ArenaHeader& arena, const MasterEntry* entry) {
-    for (const MasterBlock* block = arena.firstMasterBlock; block != nullptr; block = block->next) {
-        if (entry >= &block->entries[0] && entry < &block->endMarker) {
-            return block;
-        }
-    }
-    return nullptr;
-}
-
 const char* CheckMasterBlocks(const ArenaHeader& arena, std::vector<Extent>& blocks) {
     const auto* expected = arena.start + kFirstMasterBlockOffset;
     if (reinterpret_cast<const uint8_t*>(arena.firstMasterBlock) != expected) {
@@ -120,7 +111,7 @@ const char* CheckMasterBlocks(const ArenaHeader& arena, std::vector<Extent>& blo
     std::vector<int> counted(chain.size(), 0);
     for (size_t i = 1; i < chain.size(); ++i) {
         const auto* at = reinterpret_cast<const uint8_t*>(chain[i]);
-        const MasterBlock* holder = BlockHolding(arena, ReadBackLink(at - kBackLinkBytes));
+        const MasterBlock* holder = MasterBlockHolding(arena, ReadBackLink(at - kBackLinkBytes));
         if (holder == nullptr) {
             return "a master block's back-link names no entry";
         }

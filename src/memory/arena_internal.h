@@ -41,6 +41,10 @@ bool IsPlacedBlock(const ArenaHeader& arena, const MasterEntry* entry);
 // True when TakeEntry may take a slot of this block; the last block of the chain keeps one
 // slot in reserve for the entry of the next master block.
 bool HasFreeSlot(const MasterBlock* block);
+// The slots TakeEntry may still take from this block.
+int FreeSlots(const MasterBlock* block);
+// The master block whose slots hold the address, or null; the address need not be a slot.
+MasterBlock* MasterBlockHolding(const ArenaHeader& arena, const void* address);
 MasterEntry* TakeEntry(int32_t size, uint16_t flags, uint8_t references);
 void ReleaseEntry(MasterEntry* entry);
 // Gives the entry a block of its size from the free-range tree; false when no range fits.

@@ -37,55 +37,58 @@ const FreeRangeNode* FirstFit(const FreeRangeNode* node, int64_t length) {
     return left != nullptr ? left : FirstFit(node->right, length);
 }
 
-// True when the next entry can only come from a further master block, placed first.
-bool NextEntryGrowsChain() {
+// The entries that can be taken before the chain must grow by a further master block.
+int64_t FreeEntrySlots() {
+    int64_t slots = 0;
     for (const MasterBlock* block = Arena()->firstMasterBlock; block != nullptr;
          block = block->next) {
-        if (HasFreeSlot(block)) {
-            return false;
-        }
+        slots += FreeSlots(block);
     }
-    return true;
-}
-
-// The master block whose slots hold the address, or null; the address need not be a slot.
-const MasterBlock* MasterBlockHolding(const void* address) {
-    const auto* at = static_cast<const uint8_t*>(address);
-    for (const MasterBlock* block = Arena()->firstMasterBlock; block != nullptr;
-         block = block->next) {
-        const auto* first = reinterpret_cast<const uint8_t*>(&block->entries[0]);
-        const auto* last =
-            reinterpret_cast<const uint8_t*>(&block->entries[kEntriesPerMasterBlock]);
-        if (at >= first && at < last) {
-            return block;
-        }
-    }
-    return nullptr;
+    return slots;
 }
 
 } // namespace
 
 bool ArenaCanPlace(int32_t size) {
-    if (Arena() == nullptr || size < 0) {
+    return ArenaCanPlaceAll(&size, 1);
+}
+
+bool ArenaCanPlaceAll(const int32_t* sizes, int count) {
+    if (Arena() == nullptr || count < 0) {
         return false;
     }
     // Rounded in 64 bits: near the top of the 32-bit range the allocator's own rounding wraps.
-    const int64_t rounded = (int64_t{size} + 7) & ~int64_t{7};
+    int64_t total = 0;
+    for (int i = 0; i < count; ++i) {
+        if (sizes[i] < 0) {
+            return false;
+        }
+        total += ((int64_t{sizes[i]} + 7) & ~int64_t{7}) + kBackLinkBytes;
+    }
     const FreeRangeNode* root = Arena()->root;
-    if (!NextEntryGrowsChain()) {
-        return LongestRange(root) >= rounded + kBackLinkBytes;
+    const int64_t freeSlots = FreeEntrySlots();
+    if (count <= freeSlots) {
+        // Whatever range each block is placed in, one range that holds them all keeps room
+        // for the rest.
+        return LongestRange(root) >= total;
     }
     const int64_t masterBlockLength = BlockLength(kMasterBlockBytes);
-    const FreeRangeNode* taken = FirstFit(root, masterBlockLength);
-    return taken != nullptr &&
-           LongestRange(root, taken, masterBlockLength) >= rounded + kBackLinkBytes;
+    if (freeSlots == 0 && count <= kEntriesPerMasterBlock - 1) {
+        // The further master block is placed first, in the first range that holds it.
+        const FreeRangeNode* taken = FirstFit(root, masterBlockLength);
+        return taken != nullptr && LongestRange(root, taken, masterBlockLength) >= total;
+    }
+    // The chain grows between the blocks: the master blocks count as blocks of the batch.
+    const int64_t growths =
+        (count - freeSlots + kEntriesPerMasterBlock - 2) / (kEntriesPerMasterBlock - 1);
+    return LongestRange(root) >= total + growths * masterBlockLength;
 }
 
 bool IsLiveHandle(const MasterEntry* handle) {
     if (Arena() == nullptr || handle == nullptr) {
         return false;
     }
-    const MasterBlock* block = MasterBlockHolding(handle);
+    const MasterBlock* block = MasterBlockHolding(*Arena(), handle);
     if (block == nullptr) {
         return false;
     }

@@ -58,10 +58,14 @@ MasterBlock* GrowChain(MasterBlock* last) {
 
 } // namespace
 
-bool HasFreeSlot(const MasterBlock* block) {
+int FreeSlots(const MasterBlock* block) {
     const int limit =
         block->next != nullptr ? kEntriesPerMasterBlock : kEntriesPerMasterBlock - 1; // the reserve
-    return block->used < limit;
+    return block->used < limit ? limit - block->used : 0;
+}
+
+bool HasFreeSlot(const MasterBlock* block) {
+    return FreeSlots(block) > 0;
 }
 
 MasterEntry* TakeEntry(int32_t size, uint16_t flags, uint8_t references) {
@@ -72,14 +76,24 @@ MasterEntry* TakeEntry(int32_t size, uint16_t flags, uint8_t references) {
     return TakeSlot(block, size, flags, references);
 }
 
-void ReleaseEntry(MasterEntry* entry) {
-    for (MasterBlock* block = Arena()->firstMasterBlock; block != nullptr; block = block->next) {
-        if (entry >= &block->entries[0] && entry < &block->endMarker) {
-            entry->flags = 0;
-            --block->used;
-            block->cursor = entry;
-            return;
+MasterBlock* MasterBlockHolding(const ArenaHeader& arena, const void* address) {
+    const auto* at = static_cast<const uint8_t*>(address);
+    for (MasterBlock* block = arena.firstMasterBlock; block != nullptr; block = block->next) {
+        const auto* first = reinterpret_cast<const uint8_t*>(&block->entries[0]);
+        const auto* last = reinterpret_cast<const uint8_t*>(&block->endMarker);
+        if (at >= first && at < last) {
+            return block;
         }
+    }
+    return nullptr;
+}
+
+void ReleaseEntry(MasterEntry* entry) {
+    MasterBlock* block = MasterBlockHolding(*Arena(), entry);
+    if (block != nullptr) {
+        entry->flags = 0;
+        --block->used;
+        block->cursor = entry;
     }
 }
 

@@ -103,6 +103,9 @@ ArenaHeader* Arena();
 // its entry may need first. Sizes that content files choose are asked about first, since
 // running out of arena stops the program.
 bool ArenaCanPlace(int32_t size);
+// True when all these blocks could be placed one after another, in this order, without
+// running out: what one object needs is asked about before any of it is allocated.
+bool ArenaCanPlaceAll(const int32_t* sizes, int count);
 // True when the handle is an entry slot of a master block and is in use.
 bool IsLiveHandle(const MasterEntry* handle);
 // True when the address is the data address of a block placed in the arena and still in use.

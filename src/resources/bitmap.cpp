@@ -12,8 +12,13 @@ Bitmap* CreateBitmap(const Rect* rect, int16_t depth, Handle pixels) {
     int64_t rowBytes = width * depth / 8;
     if (width < 0 || height < 0 || rowBytes > INT16_MAX || rowBytes * height > kManagedBytes)
         return nullptr;
-    void* block = AllocBlock(sizeof(Bitmap), kBlockCleared);
-    Bitmap* bitmap = new (block) Bitmap;
+    // Running out of arena ends the program, so the record and its pixels are asked about
+    // together before either is taken.
+    const auto pixelBytes = static_cast<int32_t>(rowBytes * height);
+    const int32_t sizes[] = {static_cast<int32_t>(sizeof(Bitmap)), pixelBytes};
+    if (!ArenaCanPlaceAll(sizes, pixels == nullptr ? 2 : 1))
+        return nullptr;
+    Bitmap* bitmap = new (AllocBlock(sizeof(Bitmap), kBlockCleared)) Bitmap;
     bitmap->bounds = *rect;
     RectMoveToFixed(&bitmap->bounds, 0, 0);
     bitmap->clipRect = bitmap->bounds;
@@ -21,14 +26,8 @@ Bitmap* CreateBitmap(const Rect* rect, int16_t depth, Handle pixels) {
     bitmap->rowBytes = static_cast<int16_t>(rowBytes);
     bitmap->shadeOffset = kDefaultShadeOffset;
     bitmap->renderFlags = OPEQUE;
-    if (pixels == nullptr) {
-        // Running out of arena ends the program, so pixels it cannot hold refuse the bitmap.
-        if (!ArenaCanPlace(static_cast<int32_t>(rowBytes * height))) {
-            FreeBlock(block);
-            return nullptr;
-        }
-        pixels = AllocHandle(static_cast<int32_t>(rowBytes * height), kBlockNotCleared);
-    }
+    if (pixels == nullptr)
+        pixels = AllocHandle(pixelBytes, kBlockNotCleared);
     bitmap->pixels = pixels;
     return bitmap;
 }

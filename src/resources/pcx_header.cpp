@@ -14,10 +14,10 @@ bool ReadPcxHeader(PcxStream* stream, PcxHeader* header) {
     header->version = PcxStreamByte(stream);
     header->encoding = PcxStreamByte(stream);
     header->bitsPerPixel = PcxStreamByte(stream);
-    header->xmin = PcxStreamWord(stream);
-    header->ymin = PcxStreamWord(stream);
-    header->xmax = PcxStreamWord(stream);
-    header->ymax = PcxStreamWord(stream);
+    header->xmin = static_cast<int16_t>(PcxStreamWord(stream));
+    header->ymin = static_cast<int16_t>(PcxStreamWord(stream));
+    header->xmax = static_cast<int16_t>(PcxStreamWord(stream));
+    header->ymax = static_cast<int16_t>(PcxStreamWord(stream));
     header->horizontalResolution = PcxStreamWord(stream);
     header->verticalResolution = PcxStreamWord(stream);
     ReadBytes(stream, header->colourMap, sizeof header->colourMap);

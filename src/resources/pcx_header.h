@@ -16,10 +16,11 @@ struct PcxHeader {
     uint8_t version = 0;
     uint8_t encoding = 0;
     uint8_t bitsPerPixel = 0;
-    uint16_t xmin = 0;
-    uint16_t ymin = 0;
-    uint16_t xmax = 0; // inclusive
-    uint16_t ymax = 0; // inclusive
+    // The window is signed: encoders may place an image's origin left of or above 0, 0.
+    int16_t xmin = 0;
+    int16_t ymin = 0;
+    int16_t xmax = 0; // inclusive
+    int16_t ymax = 0; // inclusive
     uint16_t horizontalResolution = 0;
     uint16_t verticalResolution = 0;
     uint8_t colourMap[48] = {};

@@ -41,6 +41,9 @@ PaletteTable* ReadPalette(PcxStream* stream) {
         return nullptr;
     if (!PcxStreamSeek(stream, length - kPaletteBytes))
         return nullptr;
+    // A full arena ends the program: a table it cannot hold is no palette.
+    if (!ArenaCanPlace(sizeof(PaletteTable)))
+        return nullptr;
     PaletteTable* table = new (AllocBlock(sizeof(PaletteTable), kBlockNotCleared)) PaletteTable;
     for (int i = 0; i < kPaletteColours; ++i) {
         uint16_t r = PcxStreamByte(stream);

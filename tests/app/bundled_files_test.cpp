@@ -2,6 +2,7 @@
 // test.
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,30 @@ TEST_F(BundledFilesTest, TheInstalledTreeIsFoundBesideTheProgram) {
               fs::canonical(root / "prefix/share/quarvelin/content"));
     EXPECT_EQ(fs::path(FindBundledDirectory(bin, kHelpDirectoryCandidates)),
               fs::canonical(root / "prefix/share/quarvelin/help"));
+}
+
+// Wherever the build folder lies, no candidate climbs out of the program's own tree (into a
+// source checkout, say): an installed program without its files finds nothing.
+TEST_F(BundledFilesTest, EveryCandidateStaysInsideTheProgramsTree) {
+    const fs::path bin = root / "prefix/bin";
+    for (const auto& candidates : {std::span<const char* const>(kContentDirectoryCandidates),
+                                   std::span<const char* const>(kHelpDirectoryCandidates)}) {
+        for (const char* candidate : candidates) {
+            SCOPED_TRACE(candidate);
+            const fs::path resolved = (bin / candidate).lexically_normal();
+            const fs::path inside = resolved.lexically_relative(root / "prefix");
+            EXPECT_FALSE(inside.empty() || *inside.begin() == "..") << resolved;
+        }
+    }
+}
+
+// The build tree has the installed layout, so the program as built finds its files there.
+TEST_F(BundledFilesTest, TheBuildTreeIsFoundBesideTheBuiltProgram) {
+    EXPECT_EQ(
+        fs::path(FindBundledDirectory(QUARVELIN_PROGRAM_DIRECTORY, kContentDirectoryCandidates)),
+        fs::canonical(QUARVELIN_BUILD_SHARE_DIRECTORY "/content"));
+    EXPECT_EQ(fs::path(FindBundledDirectory(QUARVELIN_PROGRAM_DIRECTORY, kHelpDirectoryCandidates)),
+              fs::canonical(QUARVELIN_BUILD_SHARE_DIRECTORY "/help"));
 }
 
 TEST_F(BundledFilesTest, NothingFoundGivesAnEmptyPath) {

@@ -106,3 +106,34 @@ TEST_F(ArenaTest, ArenaCanPlaceLetsTheNextMasterBlockTakeARangeBelow) {
     EXPECT_EQ(arena().nodesInUse, 0);
     EXPECT_STREQ(CheckArena(), nullptr);
 }
+
+TEST_F(ArenaTest, ArenaCanPlaceAllAsksForTheBlocksTogether) {
+    const auto half = static_cast<int32_t>(rootFree() / 2);
+    const int32_t both[] = {half, half};
+    EXPECT_TRUE(ArenaCanPlace(half));
+    EXPECT_FALSE(ArenaCanPlaceAll(both, 2));
+    const int32_t fitting[] = {half - 64, half - 64};
+    ASSERT_TRUE(ArenaCanPlaceAll(fitting, 2));
+    AllocBlock(fitting[0], kBlockNotCleared);
+    AllocBlock(fitting[1], kBlockNotCleared);
+    const int32_t negative[] = {8, -8};
+    EXPECT_FALSE(ArenaCanPlaceAll(negative, 2));
+    EXPECT_TRUE(ArenaCanPlaceAll(nullptr, 0));
+}
+
+TEST_F(ArenaTest, ArenaCanPlaceAllCountsAMasterBlockPlacedBetweenTheBlocks) {
+    const int64_t masterBlockLength = sizeof(MasterBlock) + kBackLink;
+    Handle early = AllocHandle(0, kBlockCleared);
+    TakeEntriesToTheReserve();
+    FreeHandle(early); // one entry left: the second block's entry grows the chain
+    const int64_t room = rootFree() - masterBlockLength - 2 * kBackLink;
+    const auto each = static_cast<int32_t>(room / 2 & ~7);
+    const auto slack = static_cast<int32_t>(room - 2 * each);
+    const int32_t sizes[] = {each, each};
+    const int32_t larger[] = {each, each + slack + 8};
+    EXPECT_FALSE(ArenaCanPlaceAll(larger, 2));
+    ASSERT_TRUE(ArenaCanPlaceAll(sizes, 2));
+    AllocHandle(each, kBlockNotCleared);
+    AllocHandle(each, kBlockNotCleared);
+    EXPECT_EQ(rootFree(), slack);
+}

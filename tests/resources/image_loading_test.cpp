@@ -164,3 +164,50 @@ TEST_F(LoadingTest, TheStandInSequenceOfAMissingNameIsAlwaysRemapped) {
 }
 
 } // namespace
+
+// Takes every free range of the arena, except one that holds exactly these blocks.
+void FillArenaLeaving(const std::vector<int32_t>& blocks) {
+    int32_t room = 0;
+    for (int32_t size : blocks)
+        room += ((size + 7) & ~7) + 8;
+    void* kept = room > 0 ? AllocBlock(room - 8, kBlockNotCleared) : nullptr;
+    for (int32_t size = 1 << 20; size >= 8; size /= 2)
+        while (ArenaCanPlace(size))
+            AllocBlock(size, kBlockNotCleared);
+    if (kept != nullptr)
+        FreeBlock(kept);
+}
+
+// A level too big for the arena: images that cannot be held give way to the stand-in, and
+// where not even a bitmap record fits nothing is made, but loading goes on.
+TEST_F(LoadingTest, AFullArenaGivesTheStandInOrNothingInsteadOfStopping) {
+    tree.WriteMarked("System:Basic01", 201);
+    tree.WriteIndexed("Wall:Big", 32, 32, std::vector<uint8_t>(32 * 32, 7));
+    const int32_t record = sizeof(Bitmap);
+    struct Case {
+        const char* name;
+        std::vector<int32_t> room;
+        int marker; // 0 for no image
+    };
+    const Case cases[] = {
+        {"room for the stand-in only", {record, 2}, 201},
+        {"room for a record without pixels", {record}, 0},
+        {"no room at all", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitMemory();
+        Colours() = ColourSettings{};
+        ShadeTable = nullptr;
+        FillArenaLeaving(c.room);
+        Bitmap* bitmap = LoadBitmap("Wall:Big", false);
+        if (c.marker == 0) {
+            EXPECT_EQ(bitmap, nullptr);
+            EXPECT_EQ(LoadFrameSequence("Wall:Big", false), nullptr);
+        } else {
+            ExpectFrames(bitmap, {c.marker});
+        }
+        EXPECT_EQ(LoadPalette("System:Basic01"), nullptr);
+        EXPECT_EQ(CheckArena(), nullptr);
+    }
+}

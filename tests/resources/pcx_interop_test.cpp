@@ -187,6 +187,11 @@ const EncoderCase kEncoderCases[] = {
      5, 3},
     {"ppmtopcx_24bit_placed", "ppmtopcx", "ppmtopcx -24bit -xpos 2 -ypos 4 {in} > {out}", &kNetpbm,
      16, 2, 4},
+    // A negative origin: the window fields are signed.
+    {"ppmtopcx_8bit_origin_negative", "ppmtopcx", "ppmtopcx -8bit -xpos=-3 -ypos=-2 {in} > {out}",
+     &kNetpbm, 8, -3, -2},
+    {"ppmtopcx_24bit_origin_negative", "ppmtopcx", "ppmtopcx -24bit -xpos=-3 -ypos=-2 {in} > {out}",
+     &kNetpbm, 16, -3, -2},
     {"convert_palette", "convert", "convert {in} -type palette PCX:{out}", &kImageMagick, 8, 0, 0},
     {"convert_truecolor", "convert", "convert {in} -type truecolor PCX:{out}", &kImageMagick, 16, 0,
      0},
@@ -220,8 +225,8 @@ TEST_P(PcxEncoderTest, ToolFilesReadAsTheToolDecodesThem) {
         ASSERT_GE(header.size(), 128u);
         EXPECT_EQ(header[3], 8);
         EXPECT_EQ(header[65], c.depth == 8 ? 1 : 3);
-        EXPECT_EQ(header[4] | header[5] << 8, c.xmin);
-        EXPECT_EQ(header[6] | header[7] << 8, c.ymin);
+        EXPECT_EQ(int16_t(header[4] | header[5] << 8), c.xmin);
+        EXPECT_EQ(int16_t(header[6] | header[7] << 8), c.ymin);
 
         ExpectProgramReads("tool.pcx", reference, c.depth);
     }
