@@ -1,15 +1,16 @@
 // The default world drawn headless through the rasteriser from the camera's start cell: what
 // must hold of the frame, not a stored copy of one. The shade table is the test's own: the
 // colour of value v at shade level L is (L << 10) | v, so every pixel tells the level it
-// was drawn at. Set QUARVELIN_FRAME_PPM to a path to keep the frame as an image.
-#include <cstdio>
+// was drawn at. Set QUARVELIN_FRAME_PNG to a path to keep the frame as an image.
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "color/shade_table.h"
 #include "memory/memory.h"
 #include "resources/bitmap.h"
+#include "resources/png_file.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/cube_types.h"
@@ -71,21 +72,21 @@ class WorldRenderTest : public WorldTest {
         return reinterpret_cast<uint16_t*>(BitmapPixels(screen) + y * screen->rowBytes);
     }
     uint16_t ViewPixel(int x, int y) { return Row(y + kMargin)[x + kMargin]; }
+    // Level as red, value as green and blue, the border in magenta.
     void KeepFrame(const char* path) {
-        FILE* file = std::fopen(path, "wb");
-        if (file == nullptr)
-            return;
-        std::fprintf(file, "P6\n%d %d\n255\n", kWidth, kHeight);
+        RgbImage image;
+        image.width = kWidth;
+        image.height = kHeight;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                // Level as red, value as green and blue, the border in magenta.
                 const uint16_t p = Row(y)[x];
-                const uint8_t rgb[3] = {p == kSentinel ? uint8_t(255) : uint8_t((p >> 10) * 31),
-                                        p == kSentinel ? uint8_t(0) : uint8_t((p & 0xFF) * 8),
-                                        p == kSentinel ? uint8_t(255) : uint8_t((p & 0xFF) * 8)};
-                std::fwrite(rgb, 1, 3, file);
+                const bool border = p == kSentinel;
+                image.pixels.push_back(border ? 255 : uint8_t((p >> 10) * 31));
+                image.pixels.push_back(border ? 0 : uint8_t((p & 0xFF) * 8));
+                image.pixels.push_back(border ? 255 : uint8_t((p & 0xFF) * 8));
             }
-        std::fclose(file);
+        std::string error;
+        EXPECT_TRUE(WritePngFile(path, image, &error)) << error;
     }
     bool Cube(int x, int y, int z) {
         return CurrentLayout->cells[WorldCellIndex(CurrentLayout, x, y, z)] != 0;
@@ -106,14 +107,15 @@ TEST_F(WorldRenderTest, TheDefaultWorldFromTheStartCell) {
         ASSERT_FALSE(Cube(x, y, 0)) << x << ", " << y;
 
     DrawWorldFrame();
-    if (const char* path = std::getenv("QUARVELIN_FRAME_PPM"))
+    if (const char* path = std::getenv("QUARVELIN_FRAME_PNG"))
         KeepFrame(path);
 
     // Nothing outside the view rectangle is written.
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            if (x < kMargin || y < kMargin || x >= kWidth - kMargin || y >= kHeight - kMargin)
-                ASSERT_EQ(Row(y)[x], kSentinel) << x << ", " << y;
+            const bool inView =
+                x >= kMargin && y >= kMargin && x < kWidth - kMargin && y < kHeight - kMargin;
+            ASSERT_TRUE(inView || Row(y)[x] == kSentinel) << x << ", " << y;
         }
 
     // Every pixel is the cleared view or a texel at a level of the 11-layer ramp: 1, 2, 4,
