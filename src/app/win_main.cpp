@@ -51,17 +51,17 @@ void LoadMainAccelerators(HINSTANCE instance) {
     Application.accelerators = LoadAcceleratorsA(instance, kTessaryResourceName);
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(TickFunction tick) {
     MSG& message = Application.lastMessage;
     while (GetMessageA(&message, nullptr, 0, 0)) {
         if (!TranslateAcceleratorA(Application.mainWindow, Application.accelerators, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        ++Application.messagesTaken;
-        RunFrameTicks();
+        RunFrameTicks(tick);
+        // The press posted a quit of 0; its own wParam (MK_RBUTTON) is no exit code.
         if (QuitRequested != 0)
-            break;
+            return 0;
     }
     return static_cast<int>(message.wParam);
 }

@@ -162,6 +162,6 @@ wait_for 100 ended || fail "the program did not end on a right-click"
 wait "$program_pid"
 status=$?
 program_pid=
-# The exit code is the wParam of the right button message: MK_RBUTTON.
-[ "$status" -eq 2 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+# A right-click is a normal way out: status 0, so that make run reports no error.
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
 echo "PASSED ($mode)"
