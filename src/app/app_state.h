@@ -10,6 +10,7 @@
 constexpr const char* kMainClassName = "Quarvelin";
 // A leading blank and two blanks after the name.
 constexpr const char* kMainWindowTitle = " Quarvelin  Work In Progress v001";
+// The client area at creation; the window is as much larger as its frame and menu bar take.
 constexpr int kMainWindowWidth = 640;
 constexpr int kMainWindowHeight = 448;
 constexpr int kTicksPerMessage = 3;

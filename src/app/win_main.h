@@ -10,7 +10,8 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, i
 // With on, the window goes full screen as soon as it is shown (the --fullscreen option).
 void SetStartFullScreen(bool on);
 ATOM RegisterMainClass(HINSTANCE instance);
-// 1 once the window exists, holds its device context and has been shown; 0 on failure.
+// 1 once the window exists with a client area of 640 x 448, holds its device context and
+// has been shown; 0 on failure.
 int CreateMainWindow(HINSTANCE instance, int showState);
 // Loads the "TESSARY" accelerators for the loop.
 void LoadMainAccelerators(HINSTANCE instance);
