@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/screen.h"
 #include "app/start_up.h"
 #include "default_world_content.h"
 #include "platform/content_files.h"
@@ -48,5 +49,18 @@ void BM_FrameTickDefaultWorld(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameTickDefaultWorld)->Unit(benchmark::kMicrosecond);
+
+// The row flip that each presentation makes twice, around the stretch into the window.
+void BM_FlipScreenRows(benchmark::State& state) {
+    if (!StartOnDefaultWorld()) {
+        state.SkipWithError("the program could not be started on the default world");
+        return;
+    }
+    for (auto _ : state) {
+        FlipBitmapRows(&ScreenBitmap);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FlipScreenRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
