@@ -29,9 +29,9 @@ void PlaceCameraAtStart() {
     LayoutStartPosition(CurrentLayout, &MainCamera->position);
 }
 
-void RunFrameTicks() {
-    for (int tick = 0; tick < kTicksPerMessage; ++tick)
-        Application.frameTick();
+void RunFrameTicks(TickFunction tick) {
+    for (int i = 0; i < kTicksPerMessage; ++i)
+        tick();
 }
 
 Angle DriftHeading(Angle heading) {
