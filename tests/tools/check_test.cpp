@@ -35,8 +35,8 @@ TEST_F(CheckTest, TheNewLevelPassesAndTheSummarySaysWhatItMade) {
              "  NEWTEXTURE       2 statements, 2 objects made",
              "  NEWCUBETYPE      3 statements, 3 objects made",
              "  NEWWORLDLAYOUT   1 statement, 0 objects made",
-             // 70 fixed words, 7 commands and the level's 5 names
-             "keyword table: 82 of 2000 entries",
+             // 70 fixed words, 8 commands and the level's 5 names
+             "keyword table: 83 of 2000 entries",
              "string pool: 0 of 8192 bytes",
              // the floor, and two rings of 28 wall cubes
              "layout: 8 x 3 x 8 cells, 120 cubes, 0 actors",

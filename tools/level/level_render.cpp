@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/frame_tick.h"
 #include "app/screen.h"
 #include "headless_level.h"
 #include "memory/memory.h"
