@@ -4,7 +4,7 @@
 
 #include "platform/windows_api.h"
 
-// Returns the wParam of the last message taken.
+// Returns the wParam of the last message taken, or 1 when the start level cannot be read.
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showState);
 // With on, the window goes full screen as soon as it is shown (the --fullscreen option).
 void SetStartFullScreen(bool on);
