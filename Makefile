@@ -2,6 +2,7 @@
 #   make run             install missing packages, build, start the program on the bundled level
 #   make check           install missing packages, build, run every test
 #   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make bench-peer      whole-frame speed beside Mesa's software OpenGL on the same scene
 #   make fuzz            build the fuzz targets with clang and run each for FUZZ_SECONDS
 #   make content         write content/ again with the content generator
 #   make install         install into PREFIX (default /usr/local)
@@ -14,7 +15,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check build-sanitize check-sanitize bench fuzz content install clean
+.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content install clean
 
 deps:
 	@.ci/install-packages
@@ -42,6 +43,9 @@ check-sanitize: build-sanitize
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+bench-peer: build
+	BUILD=$(BUILD) bench/compare-peer.sh
 
 # Each fuzzer grows its own corpus in the build tree, starting from the seeds in tests/fuzz,
 # with its dictionary beside it.

@@ -4,6 +4,7 @@
 #include "app/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/app_state.h"
 #include "app/shell_host.h"
@@ -17,6 +18,21 @@ Rect WindowRect;
 Bitmap* DrawingTarget = nullptr;
 
 namespace {
+
+// Every presentation flips the screen twice, so rows are exchanged through a block copy
+// rather than a byte at a time.
+void ExchangeBytes(uint8_t* a, uint8_t* b, size_t count) {
+    uint8_t held[1024];
+    while (count > 0) {
+        const size_t part = std::min(count, sizeof held);
+        memcpy(held, a, part);
+        memcpy(a, b, part);
+        memcpy(b, held, part);
+        a += part;
+        b += part;
+        count -= part;
+    }
+}
 
 constexpr int32_t kScreenPixelBytes = int32_t{kScreenWidth} * kScreenDepth / 8 * kScreenHeight;
 
@@ -90,7 +106,7 @@ void FlipBitmapRows(Bitmap* bitmap) {
     uint8_t* top = BitmapPixels(bitmap);
     uint8_t* bottom = top + rowBytes * (BitmapHeight(bitmap) - 1);
     for (; top < bottom; top += rowBytes, bottom -= rowBytes)
-        std::swap_ranges(top, top + rowBytes, bottom);
+        ExchangeBytes(top, bottom, static_cast<size_t>(rowBytes));
 }
 
 int PresentScreen() {
