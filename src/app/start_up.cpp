@@ -14,6 +14,7 @@
 #include "platform/content_files.h"
 #include "resources/blit.h"
 #include "text/font.h"
+#include "world/actors.h"
 #include "world/camera.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
@@ -55,6 +56,7 @@ void InitEngine() {
     InitKeywordTable();
     InitMathTables();
     InitGraphics();
+    InitActors();
     InitWorldLayout(kDefaultWorldSize, kDefaultWorldSize, kDefaultWorldSize);
 }
 
@@ -74,4 +76,5 @@ void BeginLevel() {
     SelectDrawingTarget(&ScreenBitmap);
     InitCamera(DrawingTarget, &DrawingTarget->clipRect, MainCamera->backdrop);
     PlaceCameraAtStart();
+    SpawnActors();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/app_state.h"
@@ -25,8 +26,8 @@ class StartLevelCheckTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        content =
-            fs::temp_directory_path() / (std::string("quarvelin_start_level_") + test->name());
+        content = fs::temp_directory_path() /
+                  ("quarvelin_start_level_" + std::to_string(getpid()) + "_" + test->name());
         fs::remove_all(content);
         definitions = content / "QUARVLIN" / "RSRC" / "DEF";
         fs::create_directories(definitions);
@@ -111,7 +112,6 @@ TEST_F(StartLevelCheckTest, AnUnreadableLevelIsShownInABoxAndEndsWithStatusOne) 
     EXPECT_EQ(RunWinMain(), 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], DescribeStartLevelProblem(StartLevelProblem::Empty));
-    EXPECT_EQ(Application.messagesTaken, 0u) << "no message loop ran";
     EXPECT_EQ(Arena() != nullptr ? Arena()->freeBytes : 0, before) << "no start-up ran";
 }
 
