@@ -111,6 +111,9 @@ bool ArenaCanPlace(int32_t size);
 // True when all these blocks could be placed one after another, in this order, without
 // running out: what one object needs is asked about before any of it is allocated.
 bool ArenaCanPlaceAll(const int32_t* sizes, int count);
+// Bytes of the managed arena not in a free range (blocks, their back-links and master
+// blocks); 0 before InitMemory.
+int32_t ArenaBytesUsed();
 // True when the handle is an entry slot of a master block and is in use.
 bool IsLiveHandle(const MasterEntry* handle);
 // True when the address is the data address of a block placed in the arena and still in use.

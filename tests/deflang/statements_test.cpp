@@ -352,6 +352,25 @@ TEST_F(StatementsTest, FindingsNameTheFileAndLineBeingRead) {
     EXPECT_EQ(seen[2].line, 5);
 }
 
+TEST_F(StatementsTest, TheLoadTallyCountsFilesAndTheObjectsEachCommandMade) {
+    WriteDefinition("Sub:Inner", "NEWTHING {\r VALUE 2\r}\r");
+    WriteDefinition("Outer", "NEWTHING A {\r}\r"
+                             "INSERTDEFINITIONFILE Sub:Inner\r"
+                             "NEWTHING B {\r}\r");
+    const KeywordId newThing = kFixedKeywordCount;
+    ResetLoadTally();
+    gResult = 0; // the first statement makes nothing
+    Run("NEWTHING {\r}\r");
+    gResult = 7;
+    RunDefinitionFile("Outer");
+    const LoadTally& tally = CurrentLoadTally();
+    EXPECT_EQ(tally.definitionFiles, 2);
+    EXPECT_EQ(tally.statements[newThing], 4);
+    EXPECT_EQ(tally.objectsMade[newThing], 3);
+    ResetLoadTally();
+    EXPECT_EQ(CurrentLoadTally().statements[newThing], 0);
+}
+
 TEST(LineOfPosition, CountsEachKindOfLineEndOnce) {
     const char text[] = "a\rb\nc\r\nd";
     EXPECT_EQ(LineOfPosition(text, text), 1);
