@@ -70,6 +70,11 @@ struct ArenaHeader {
 
 void InitMemory();
 
+// Told what ran out just before the controlled stop, after standard error has heard it, so
+// that a desktop user sees it too. The notice must not allocate from the arena.
+using ExhaustionNotice = void (*)(const char* message);
+void SetExhaustionNotice(ExhaustionNotice notice);
+
 // Flags 0 belong to the manager's own master blocks: an entry with flags 0 counts as free.
 Handle AllocHandle(int32_t size, uint16_t flags);
 void* AllocBlock(int32_t size, uint16_t flags);

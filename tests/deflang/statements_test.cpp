@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -41,7 +43,7 @@ class StatementsTest : public DeflangTest {
         gCalls = 0;
         gResult = 500;
         root = fs::temp_directory_path() /
-               ("quarvelin_deflang_" +
+               ("quarvelin_deflang_" + std::to_string(getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         SetContentDirectory(root.string());
