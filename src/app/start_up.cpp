@@ -11,8 +11,10 @@
 #include "deflang/statements.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "platform/content_files.h"
 #include "resources/blit.h"
 #include "text/font.h"
+#include "world/actors.h"
 #include "world/camera.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
@@ -41,6 +43,8 @@ const char* StartLevel() {
 }
 
 void StartUp() {
+    // The content tree stands still while the program reads it: each directory is listed once.
+    ContentListingHold listings;
     InitEngine();
     RunDefinitionFile(gStartLevel);
     BeginLevel();
@@ -52,6 +56,7 @@ void InitEngine() {
     InitKeywordTable();
     InitMathTables();
     InitGraphics();
+    InitActors();
     InitWorldLayout(kDefaultWorldSize, kDefaultWorldSize, kDefaultWorldSize);
 }
 
@@ -71,4 +76,5 @@ void BeginLevel() {
     SelectDrawingTarget(&ScreenBitmap);
     InitCamera(DrawingTarget, &DrawingTarget->clipRect, MainCamera->backdrop);
     PlaceCameraAtStart();
+    SpawnActors();
 }

@@ -6,13 +6,40 @@
 #include "app/frame_tick.h"
 #include "app/level_findings.h"
 #include "app/resources/resource_ids.h"
+#include "app/start_level_check.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
+#include "memory/memory.h"
 #include "platform/platform_setup.h"
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
 bool gStartFullScreen = false;
+
+// What stops the program is shown as well as written, since the window vanishes with it.
+void ShowStop(const char* text) {
+    if (Application.mainWindow != nullptr)
+        MessageBoxA(Application.mainWindow, text, "Quarvelin", MB_OK | MB_ICONHAND);
+}
+
+// Grows the window by what its frame and menu bar take from the client area, so that the
+// client area is exactly the size asked for and the picture a clean double in both
+// directions. The menu bar may settle at its final height only once shown, so this runs
+// again then.
+void FitClientArea(HWND window, int width, int height) {
+    RECT outer;
+    RECT client;
+    if (!GetWindowRect(window, &outer) || !GetClientRect(window, &client))
+        return;
+    const int missingWidth = width - (client.right - client.left);
+    const int missingHeight = height - (client.bottom - client.top);
+    if (missingWidth != 0 || missingHeight != 0)
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + missingWidth,
+                     outer.bottom - outer.top + missingHeight, SWP_NOMOVE | SWP_NOZORDER);
+}
 
 } // namespace
 
@@ -42,7 +69,9 @@ int CreateMainWindow(HINSTANCE instance, int showState) {
         return 0;
     Application.mainWindow = window;
     Application.windowDc = GetDC(window);
+    FitClientArea(window, kMainWindowWidth, kMainWindowHeight);
     ShowWindow(window, showState);
+    FitClientArea(window, kMainWindowWidth, kMainWindowHeight);
     UpdateWindow(window);
     return 1;
 }
@@ -51,17 +80,17 @@ void LoadMainAccelerators(HINSTANCE instance) {
     Application.accelerators = LoadAcceleratorsA(instance, kTessaryResourceName);
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(TickFunction tick) {
     MSG& message = Application.lastMessage;
     while (GetMessageA(&message, nullptr, 0, 0)) {
         if (!TranslateAcceleratorA(Application.mainWindow, Application.accelerators, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        ++Application.messagesTaken;
-        RunFrameTicks();
+        RunFrameTicks(tick);
+        // The press posted a quit of 0; its own wParam (MK_RBUTTON) is no exit code.
         if (QuitRequested != 0)
-            break;
+            return 0;
     }
     return static_cast<int>(message.wParam);
 }
@@ -74,6 +103,13 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showState
     if (gStartFullScreen)
         SetFullScreen(Application.mainWindow, TRUE);
     LoadMainAccelerators(instance);
+    SetExhaustionNotice(ShowStop);
+    if (const StartLevelProblem problem = CheckStartLevel(); problem != StartLevelProblem::None) {
+        const std::string text = DescribeStartLevelProblem(problem);
+        std::fprintf(stderr, "quarvelin: %s\n", text.c_str());
+        ShowStop(text.c_str());
+        return 1;
+    }
     StartUp();
     AnnounceLevelErrors();
     return RunMessageLoop();
