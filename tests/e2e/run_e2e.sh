@@ -53,6 +53,7 @@ installed)
     cmake --install "$target" --prefix "$prefix" > "$work/install.log" 2>&1 ||
         fail "cmake --install: $(cat "$work/install.log")"
     program=$prefix/bin/quarvelin
+    [ -x "$prefix/bin/quarvelin-level" ] || fail "not installed: bin/quarvelin-level"
     share=$prefix/share
     content=$share/quarvelin/content
     for file in applications/quarvelin.desktop icons/hicolor/32x32/apps/quarvelin.png \
