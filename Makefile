@@ -10,7 +10,7 @@ BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = definition pcx level
+FUZZERS = definition pcx level raster
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
