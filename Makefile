@@ -1,7 +1,9 @@
 # Convenience front end over CMake and CTest.
 #   make run             install missing packages, build, start the program on the bundled level
 #   make check           install missing packages, build, run every test
-#   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer, the soak
+#                        runs with SOAK_SHORT_TICKS frame ticks
+#   make soak            the soak runs alone under the sanitizers, with SOAK_TICKS frame ticks
 #   make bench-peer      whole-frame speed beside Mesa's software OpenGL on the same scene
 #   make fuzz            build the fuzz targets with clang and run each for FUZZ_SECONDS
 #   make content         write content/ again with the content generator
@@ -10,7 +12,9 @@ BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = definition pcx level
+SOAK_TICKS ?= 10000
+SOAK_SHORT_TICKS ?= 1000
+FUZZERS = definition pcx level raster
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
@@ -31,15 +35,21 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quarvelin
 	$(BUILD)/bin/quarvelin
 
+# The soak runs (label "soak") are left to the sanitizer pass.
 check: build
-	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS) -LE soak
 
 build-sanitize: deps
 	cmake -S . -B $(BUILD_SANITIZE) -DQUARVELIN_SANITIZE=ON -DQUARVELIN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
 
 check-sanitize: build-sanitize
-	ctest --test-dir $(BUILD_SANITIZE) --output-on-failure --timeout 600 -j $(JOBS)
+	QUARVELIN_SOAK_TICKS=$(SOAK_SHORT_TICKS) \
+		ctest --test-dir $(BUILD_SANITIZE) --output-on-failure --timeout 600 -j $(JOBS)
+
+soak: build-sanitize
+	QUARVELIN_SOAK_TICKS=$(SOAK_TICKS) \
+		ctest --test-dir $(BUILD_SANITIZE) --output-on-failure -L soak
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
