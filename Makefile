@@ -7,6 +7,7 @@
 #   make bench-peer      whole-frame speed beside Mesa's software OpenGL on the same scene
 #   make fuzz            build the fuzz targets with clang and run each for FUZZ_SECONDS
 #   make content         write content/ again with the content generator
+#   make pictures        draw the README's pictures with quarvelin-level render
 #   make install         install into PREFIX (default /usr/local)
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
@@ -19,7 +20,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content install clean
+.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install clean
 
 deps:
 	@.ci/install-packages
@@ -71,6 +72,14 @@ fuzz: deps
 
 content: build
 	cmake --build $(BUILD) --target quarvelin_regenerate_content
+
+# The bundled level after its first frame ticks, and the room that `quarvelin-level new`
+# writes, both at twice their size.
+pictures: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quarvelin-level quarvelin_content
+	$(BUILD)/bin/quarvelin-level render content --ticks 3 --scale 2 --out docs/bundled-level.png
+	rm -rf $(BUILD)/new-level && $(BUILD)/bin/quarvelin-level new $(BUILD)/new-level
+	$(BUILD)/bin/quarvelin-level render $(BUILD)/new-level --ticks 3 --scale 2 --out docs/new-level.png
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -98,3 +98,23 @@ TEST_F(RenderTest, EachTickShowsTheNextBackdropFrameDoubledAndScaledByWholePixel
 }
 
 } // namespace
+
+namespace {
+
+TEST(BenchTest, TheTimeDemoReportsRatesTheSplitAndTheArenaAsJson) {
+    ScratchDirectory scratch;
+    const std::string content = (scratch.path / "level").string();
+    ASSERT_EQ(RunLevelTool({"new", content}).status, 0);
+    const ToolRun run =
+        RunLevelTool({"bench", content, "--frames", "5", "--rounds", "3", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(Lines(run.out).size(), 1u) << run.out;
+    for (const char* key :
+         {"\"level\": \"Level01\"", "\"frames\": 5", "\"rounds\": 3", "\"fps_median\": ",
+          "\"traversal_share\": ", "\"faces_per_frame\": ", "\"arena_capacity\": 2000000"})
+        EXPECT_NE(run.out.find(key), std::string::npos) << key << "\n" << run.out;
+    // The room in front of the camera is drawn: faces are made every frame.
+    EXPECT_EQ(run.out.find("\"faces_per_frame\": 0.0"), std::string::npos) << run.out;
+}
+
+} // namespace
