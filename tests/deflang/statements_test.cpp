@@ -232,7 +232,8 @@ TEST_F(InsertionTest, AnAmbiguousNameIsToldWhereTheFileNamesIt) {
 }
 
 TEST_F(InsertionTest, DeepChainsAndManyFilesRunWhole) {
-    const int depth = 300;
+    // As deep as one run reads files: the whole chain stands on the stack at once.
+    const int depth = kMaxFilesPerRun;
     for (int i = 0; i < depth; ++i) {
         const std::string next = i + 1 < depth ? Insert("Chain" + std::to_string(i + 1)) : "";
         WriteDefinition("Chain" + std::to_string(i), Thing(i) + next + Thing(-i));
