@@ -227,7 +227,9 @@ TEST_F(InsertionTest, AnAmbiguousNameIsToldWhereTheFileNamesIt) {
     ASSERT_EQ(gFindings.size(), 1u);
     EXPECT_EQ(gFindings[0].severity, DiagnosticSeverity::Warning);
     EXPECT_EQ(gFindings[0].file, "QUARVLIN/RSRC/DEF/Level01.DEF");
-    EXPECT_NE(gFindings[0].message.find("ambiguous"), std::string::npos);
+    EXPECT_NE(gFindings[0].message.find("ambiguous name \"leaf.DEF\" in \"QUARVLIN/RSRC/DEF\""),
+              std::string::npos)
+        << gFindings[0].message;
     EXPECT_NE(gFindings[0].message.find("\"LEAF.DEF\""), std::string::npos);
 }
 
