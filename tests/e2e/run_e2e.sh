@@ -102,11 +102,13 @@ level() { convert "$shot" -crop "$1x$2+$3+$4" +repage -colorspace gray -format "
 region_black() { [ "$(level "$@" maxima)" -le 8 ]; }
 region_white() { [ "$(level "$@" minima)" -ge 247 ]; }
 
-# The picture (black until the world is drawn) fills the client area below the menu bar,
-# to the window's right and bottom edges; the menu bar above it is light.
+# The level's first frames fill the client area below the menu bar, to the window's right
+# and bottom edges: not one flat colour, and lit at the top right where the sky shows (the
+# greeting before them is white text on black at the left); the menu bar above is light.
 picture_shown() {
     take_shot &&
-        region_black 640 400 "$left" $((top + 40)) &&
+        [ $(($(level 640 400 "$left" $((top + 40)) maxima) - $(level 640 400 "$left" $((top + 40)) minima))) -ge 32 ] &&
+        [ "$(level 200 60 $((left + 420)) $((top + 40)) mean)" -ge 40 ] &&
         region_white 1 10 $((left + 640)) $((top + 100)) &&
         region_white 10 1 $((left + 300)) $((top + 448)) &&
         [ "$(level 200 8 $((left + 2)) $((top + 2)) mean)" -ge 128 ]
