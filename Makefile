@@ -2,6 +2,7 @@
 #   make run             install missing packages, build, start the program on the bundled level
 #   make check           install missing packages, build, run every test
 #   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make bench-peer      whole-frame speed beside Mesa's software OpenGL on the same scene
 #   make fuzz            build the fuzz targets with clang and run each for FUZZ_SECONDS
 #   make content         write content/ again with the content generator
 #   make install         install into PREFIX (default /usr/local)
@@ -9,12 +10,12 @@ BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = definition pcx
+FUZZERS = definition pcx level
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check build-sanitize check-sanitize bench fuzz content install clean
+.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content install clean
 
 deps:
 	@.ci/install-packages
@@ -43,13 +44,18 @@ check-sanitize: build-sanitize
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# Each fuzzer grows its own corpus in the build tree, starting from the seeds in tests/fuzz.
+bench-peer: build
+	BUILD=$(BUILD) bench/compare-peer.sh
+
+# Each fuzzer grows its own corpus in the build tree, starting from the seeds in tests/fuzz,
+# with its dictionary beside it.
 fuzz: deps
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DQUARVELIN_FUZZ=ON -DQUARVELIN_SANITIZE=ON -DQUARVELIN_BENCH=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
 	@for f in $(FUZZERS); do \
 		mkdir -p $(BUILD_FUZZ)/corpus/$$f && \
 		$(BUILD_FUZZ)/tests/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) \
+			-dict=$(BUILD_FUZZ)/tests/fuzz/$$f.dict \
 			$(BUILD_FUZZ)/corpus/$$f tests/fuzz/corpus/$$f || exit 1; \
 	done
 

@@ -3,8 +3,8 @@
 #include "app/frame_tick.h"
 
 #include "app/app_state.h"
+#include "app/input_state.h"
 #include "app/screen.h"
-#include "app/window_proc.h"
 #include "geometry/math_tables.h"
 #include "world/texture.h"
 #include "world/world_layout.h"

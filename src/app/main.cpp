@@ -1,25 +1,52 @@
-// The program's main: start the desktop backend, hand it the program's resources and help
-// document, point the content layer at the bundled content tree, and run WinMain.
+// The program's main: read the command line before any window opens, start the desktop
+// backend with nothing of it, hand it the program's resources and help document, point the
+// content layer at the content tree, and run WinMain.
+#include <filesystem>
 #include <string>
 
 #include "app/bundled_files.h"
 #include "app/bundled_paths.h"
+#include "app/command_line.h"
+#include "app/level_findings.h"
 #include "app/resources/module_resources.h"
+#include "app/start_up.h"
 #include "app/win_main.h"
+#include "app/windowed_shell.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
 
+namespace {
+
+// The toolkit keeps these for the whole run. It gets the program's name alone, so that
+// its own options (-reverse, -style and the like) cannot change the program.
+int gToolkitArgc = 1;
+char* gToolkitArgv[2] = {nullptr, nullptr};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    HINSTANCE instance = StartPlatform(argc, argv);
+    static const CommandLineResult parsed = ParseCommandLine(argc, argv);
+    if (parsed.exitStatus.has_value())
+        return *parsed.exitStatus;
+    const CommandLine& options = parsed.options;
+
+    gToolkitArgv[0] = argv[0];
+    HINSTANCE instance = StartPlatform(gToolkitArgc, gToolkitArgv);
     RegisterModuleResources(instance, QuarvelinModuleResources());
 
     const std::string base = ExecutableDirectory();
-    SetContentDirectory(FindBundledDirectory(base, kContentDirectoryCandidates));
+    SetContentDirectory(options.contentDirectory.empty()
+                            ? FindBundledDirectory(base, kContentDirectoryCandidates)
+                            : std::filesystem::absolute(options.contentDirectory).string());
     const std::string help = FindBundledDirectory(base, kHelpDirectoryCandidates);
     if (!help.empty())
         RegisterHelpDocument(QuarvelinHelpDocument(help.c_str()));
 
+    SetStartLevel(options.level.c_str());
+    ListenToLevelFindings(options.warnings);
+    InstallWindowedShell();
+    SetStartFullScreen(options.fullScreen);
     char noCommandLine[] = "";
     return WinMain(instance, nullptr, noCommandLine, SW_SHOWNORMAL);
 }

@@ -1,10 +1,13 @@
-// The screen buffer and its presentation. The screen's rows carry no padding (row bytes =
-// width x 2), so its pixels are exactly the bottom-up DIB's pixels once flipped.
+// The screen buffer. The screen's rows carry no padding (row bytes = width x 2), so its
+// pixels are exactly the bottom-up DIB's pixels once flipped. Presentation and the client
+// area come from the shell host, so the headless shell draws the same pixels.
 #include "app/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/app_state.h"
+#include "app/shell_host.h"
 #include "memory/memory.h"
 #include "platform/global_memory.h"
 #include "resources/bitmap_command.h"
@@ -15,6 +18,21 @@ Rect WindowRect;
 Bitmap* DrawingTarget = nullptr;
 
 namespace {
+
+// Every presentation flips the screen twice, so rows are exchanged through a block copy
+// rather than a byte at a time.
+void ExchangeBytes(uint8_t* a, uint8_t* b, size_t count) {
+    uint8_t held[1024];
+    while (count > 0) {
+        const size_t part = std::min(count, sizeof held);
+        memcpy(held, a, part);
+        memcpy(a, b, part);
+        memcpy(b, held, part);
+        a += part;
+        b += part;
+        count -= part;
+    }
+}
 
 constexpr int32_t kScreenPixelBytes = int32_t{kScreenWidth} * kScreenDepth / 8 * kScreenHeight;
 
@@ -28,13 +46,12 @@ int32_t DibRowStride(int32_t bitsPerPixel, int32_t width) {
 } // namespace
 
 void ReadClientRect() {
-    RECT client;
-    if (!GetClientRect(Application.mainWindow, &client))
-        client = RECT{};
-    WindowRect.left = IntToFixed(client.left);
-    WindowRect.top = IntToFixed(client.top);
-    WindowRect.right = IntToFixed(client.right);
-    WindowRect.bottom = IntToFixed(client.bottom);
+    const ShellHost& host = CurrentShellHost();
+    if (host.readClientRect != nullptr) {
+        host.readClientRect(&WindowRect);
+        return;
+    }
+    RectSet(&WindowRect, 0, 0, kMainWindowWidth, kMainWindowHeight);
 }
 
 BITMAPINFOHEADER* MakeDibHeader(int16_t bitsPerPixel, int16_t width, int16_t height) {
@@ -89,31 +106,11 @@ void FlipBitmapRows(Bitmap* bitmap) {
     uint8_t* top = BitmapPixels(bitmap);
     uint8_t* bottom = top + rowBytes * (BitmapHeight(bitmap) - 1);
     for (; top < bottom; top += rowBytes, bottom -= rowBytes)
-        std::swap_ranges(top, top + rowBytes, bottom);
+        ExchangeBytes(top, bottom, static_cast<size_t>(rowBytes));
 }
 
 int PresentScreen() {
     ReadClientRect();
-    // Ticks still run after the menu's Exit has destroyed the window: its device context is
-    // gone with it, so there is nothing left to present into.
-    if (!IsWindow(Application.mainWindow))
-        return 0;
-    FlipBitmapRows(&ScreenBitmap);
-    const int result =
-        StretchToWindow(Application.windowDc, 0, 0, FixedToInt(WindowRect.right - WindowRect.left),
-                        FixedToInt(WindowRect.bottom - WindowRect.top), ScreenDib,
-                        FixedToInt(ScreenBitmap.bounds.left), FixedToInt(ScreenBitmap.bounds.top),
-                        kScreenWidth, kScreenHeight, SRCCOPY, DIB_RGB_COLORS);
-    FlipBitmapRows(&ScreenBitmap);
-    return result;
-}
-
-int StretchToWindow(HDC dc, int destX, int destY, int destWidth, int destHeight,
-                    const BITMAPINFOHEADER* header, int sourceX, int sourceY, int sourceWidth,
-                    int sourceHeight, DWORD rasterOperation, UINT colourUse) {
-    if (header == nullptr)
-        return 0;
-    return StretchDIBits(dc, destX, destY, destWidth, destHeight, sourceX, sourceY, sourceWidth,
-                         sourceHeight, DibPixels(header),
-                         reinterpret_cast<const BITMAPINFO*>(header), colourUse, rasterOperation);
+    const ShellHost& host = CurrentShellHost();
+    return host.present != nullptr ? host.present() : 0;
 }

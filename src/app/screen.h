@@ -20,7 +20,7 @@ constexpr int32_t kDibColourTableRoom = 1024;
 extern BITMAPINFOHEADER* ScreenDib;
 extern Bitmap ScreenBitmap;
 // The main window's client rectangle, pixel coordinates shifted left by 16; refreshed by
-// every presentation.
+// every presentation (the window's size at creation when there is no window).
 extern Rect WindowRect;
 // Where drawing without a destination goes; the ScreenBitmap once selected.
 extern Bitmap* DrawingTarget;
@@ -34,13 +34,8 @@ BITMAPINFOHEADER* MakeDibHeader(int16_t bitsPerPixel, int16_t width, int16_t hei
 uint8_t* DibPixels(const BITMAPINFOHEADER* header);
 // Registers one more NEWBITMAP command, then makes the bitmap the drawing target.
 void SelectDrawingTarget(Bitmap* bitmap);
-// Shows the ScreenBitmap over the whole client area. The rows are flipped for the
-// bottom-up bitmap and flipped back afterwards, so that what is on the screen bitmap stays
-// the right way up for the next presentation.
+// Refreshes the WindowRect and shows the ScreenBitmap through the shell host; 0 without
+// a host.
 int PresentScreen();
-// StretchDIBits of the pixels behind the header; 0 when there is no header.
-int StretchToWindow(HDC dc, int destX, int destY, int destWidth, int destHeight,
-                    const BITMAPINFOHEADER* header, int sourceX, int sourceY, int sourceWidth,
-                    int sourceHeight, DWORD rasterOperation, UINT colourUse);
 // Reverses the order of the bitmap's rows in place.
 void FlipBitmapRows(Bitmap* bitmap);

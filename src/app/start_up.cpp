@@ -22,6 +22,8 @@ namespace {
 constexpr uint16_t kDarkestGrey = 0x0421;
 constexpr int16_t kDefaultWorldSize = 32;
 
+const char* gStartLevel = kStartLevel;
+
 void ClearAndPresent() {
     FillBitmap(DrawingTarget, kDarkestGrey);
     FillRect(DrawingTarget, &DrawingTarget->clipRect, 0);
@@ -30,9 +32,17 @@ void ClearAndPresent() {
 
 } // namespace
 
+void SetStartLevel(const char* name) {
+    gStartLevel = name;
+}
+
+const char* StartLevel() {
+    return gStartLevel;
+}
+
 void StartUp() {
     InitEngine();
-    RunDefinitionFile(kStartLevel);
+    RunDefinitionFile(gStartLevel);
     BeginLevel();
 }
 

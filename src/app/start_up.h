@@ -4,14 +4,14 @@
 #pragma once
 
 void StartUp();
+// The definition file StartUp runs: "Level01" unless the command line names another. The
+// text must live for the whole run.
+void SetStartLevel(const char* name);
+const char* StartLevel();
 void InitEngine();
 void InitGraphics();
 void BeginLevel();
 
 // Lets the PRINT and WAITCLICK statements draw into the drawing target, present, and keep
-// the window's messages flowing while they wait for a click.
+// the host's messages flowing while they wait for a click.
 void InstallPrintHooks();
-// Handles the pending messages as the main loop would, without frame ticks, stopping after a
-// left button message so that a wait sees every press and release; false once the program
-// is ending (a quit is then posted again for the main loop to find).
-bool PumpPendingMessages();

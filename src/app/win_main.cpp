@@ -4,9 +4,21 @@
 
 #include "app/app_state.h"
 #include "app/frame_tick.h"
+#include "app/level_findings.h"
 #include "app/resources/resource_ids.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
+#include "platform/platform_setup.h"
+
+namespace {
+
+bool gStartFullScreen = false;
+
+} // namespace
+
+void SetStartFullScreen(bool on) {
+    gStartFullScreen = on;
+}
 
 ATOM RegisterMainClass(HINSTANCE instance) {
     WNDCLASSA windowClass;
@@ -59,7 +71,10 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showState
         return 0;
     if (!CreateMainWindow(instance, showState))
         return 0;
+    if (gStartFullScreen)
+        SetFullScreen(Application.mainWindow, TRUE);
     LoadMainAccelerators(instance);
     StartUp();
+    AnnounceLevelErrors();
     return RunMessageLoop();
 }

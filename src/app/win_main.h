@@ -6,6 +6,8 @@
 
 // Returns the wParam of the last message taken.
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showState);
+// With on, the window goes full screen as soon as it is shown (the --fullscreen option).
+void SetStartFullScreen(bool on);
 ATOM RegisterMainClass(HINSTANCE instance);
 // 1 once the window exists, holds its device context and has been shown; 0 on failure.
 int CreateMainWindow(HINSTANCE instance, int showState);

@@ -1,16 +1,20 @@
 // What the main window does with each message: mouse state, the quit on a right button
-// press, the camera's return to its start on any key, and the menu commands. The mouse is
+// press, the camera's return to its start on any key but F11 (full screen) and F12 (a
+// screenshot), and the menu commands. The mouse is
 // never captured, so positions and releases outside the window never arrive.
 #include "app/window_proc.h"
+
+#include <cstdio>
+#include <string>
 
 #include "app/about_box.h"
 #include "app/app_state.h"
 #include "app/frame_tick.h"
 #include "app/resources/resource_ids.h"
+#include "app/screenshot.h"
 #include "geometry/fixed.h"
+#include "platform/platform_setup.h"
 #include "world/camera.h"
-
-InputState MainInput;
 
 namespace {
 
@@ -19,6 +23,18 @@ LRESULT ShowHelp(HWND window, const char* file, UINT command, ULONG_PTR data) {
         MessageBoxA(GetFocus(), "Unable to activate help", "Quarvelin",
                     MB_SYSTEMMODAL | MB_ICONHAND);
     return 0;
+}
+
+// The path goes to standard output, where a script that pressed the key can find it.
+void WriteScreenshot() {
+    std::string error;
+    const std::string path = SaveScreenshot(&error);
+    if (path.empty()) {
+        std::fprintf(stderr, "quarvelin: %s\n", error.c_str());
+        return;
+    }
+    std::printf("%s\n", path.c_str());
+    std::fflush(stdout);
 }
 
 ULONG_PTR HelpKey(const char* key) {
@@ -53,7 +69,12 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         PostQuitMessage(0);
         return 0;
     case WM_KEYDOWN:
-        PlaceCameraAtStart();
+        if (wParam == VK_F11)
+            SetFullScreen(window, !IsFullScreen(window));
+        else if (wParam == VK_F12)
+            WriteScreenshot();
+        else
+            PlaceCameraAtStart();
         return 0;
     case WM_COMMAND:
         return DoCommand(window, wParam, lParam);
@@ -88,12 +109,4 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
-}
-
-MousePosition GetMousePosition() {
-    return MousePosition{MainInput.mouseX, MainInput.mouseY};
-}
-
-int16_t IsLeftButtonDown() {
-    return MainInput.leftButton;
 }

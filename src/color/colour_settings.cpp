@@ -7,6 +7,8 @@
 #include "resources/pcx_reader.h"
 #include "resources/resource_path.h"
 
+#include <cstring>
+
 namespace {
 
 ColourSettings settings;
@@ -18,6 +20,11 @@ void ReplacePalette(PaletteTable* palette) {
     if (old != nullptr && old != palette) {
         FreeBlock(old);
     }
+}
+
+bool SamePaletteColours(const PaletteTable* a, const PaletteTable* b) {
+    return a != nullptr && b != nullptr && a->count == b->count &&
+           std::memcmp(a->colours, b->colours, sizeof a->colours) == 0;
 }
 
 } // namespace
@@ -48,9 +55,6 @@ void InitColourTables() {
         palette = MakeGreyRampPalette();
     }
     ReplacePalette(palette);
-    if (palette != nullptr) {
-        settings.colourCount = palette->count;
-    }
     BuildShadeTable();
 }
 
@@ -63,6 +67,12 @@ PaletteTable* LoadPalette(const char* name) {
 void SetPalette(const char* name) {
     PaletteTable* palette = LoadPalette(name);
     if (palette == nullptr) {
+        return;
+    }
+    // The same colours again keep the tables made for them: rebuilding the inverse table
+    // for every image that names its palette would cost a build per image.
+    if (SamePaletteColours(palette, settings.currentPalette)) {
+        FreeBlock(palette);
         return;
     }
     ReplacePalette(palette);

@@ -11,7 +11,6 @@
 struct ColourSettings {
     PaletteTable* currentPalette = nullptr;
     PaletteTable* shadingPalette = nullptr; // the shade table is built from it
-    uint16_t colourCount = kPaletteColours;
     uint16_t darkLevels = 8;
     uint16_t lightLevels = 8;
     uint16_t tintLevels = 8;
@@ -33,9 +32,10 @@ void InitColourTables();
 
 // The "PCX" file's palette as a new table the caller frees with FreeBlock, or null.
 PaletteTable* LoadPalette(const char* name);
-// A loaded palette replaces the current and shading palettes (the old one is freed), the
-// shade table is rebuilt and the inverse table is dropped so that it is made again for the
-// new palette. A palette that cannot be loaded changes nothing.
+// A loaded palette with other colours replaces the current and shading palettes (the old one
+// is freed), the shade table is rebuilt and the inverse table is freed so that it is made
+// again for the new palette. A palette that cannot be loaded, or one with the colours of the
+// current palette, changes nothing.
 void SetPalette(const char* name);
 
 // Value v is grey (v >> 3) on all three channels: 0 black, 255 white.

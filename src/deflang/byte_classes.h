@@ -4,7 +4,11 @@
 
 #include <cstdint>
 
-constexpr char kLineEnd = 13; // a carriage return ends a line; a line feed is a blank
+// A carriage return ends a line, and so does a line feed, so that files written with LF
+// alone keep their lines; in CR LF the CR ends the line and the LF is a blank before the next.
+constexpr bool IsLineEnd(char c) {
+    return c == 13 || c == 10;
+}
 
 constexpr int8_t SignedByte(char c) {
     return static_cast<int8_t>(c);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxNesting = 64;
 
 TextCursor FindLineEnd(TextCursor cursor) {
-    while (*cursor != 0 && *cursor != kLineEnd) {
+    while (*cursor != 0 && !IsLineEnd(*cursor)) {
         ++cursor;
     }
     return cursor;

@@ -1,6 +1,7 @@
-// The keyword table and its string pool, and the fixed keywords that open it. Lookup is a
-// linear scan in table order, so the first entry that matches wins: that is why SCALEZ and
-// SCALEY stand before SCALE, FILENAMES before FILENAME, and why a name cannot be redefined.
+// The keyword table and its string pool, and the fixed keywords that open it. The first
+// entry in table order that matches wins: that is why SCALEZ and SCALEY stand before SCALE,
+// FILENAMES before FILENAME, and why a name cannot be redefined. Lookup finds that entry
+// through an index of folded names, so a full table costs no more per word than an empty one.
 #include "deflang/keyword_table.h"
 
 #include "deflang/byte_classes.h"
@@ -97,21 +98,21 @@ static_assert(kFixedKeywords.size() == kFixedKeywordCount);
 
 KeywordTable gTable;
 
-// The next entry, filled with the upper-cased name; null when the table is full.
-Keyword* AppendEntry(const char* name) {
-    if (gTable.entries == nullptr || gTable.count >= kKeywordCapacity) {
-        return nullptr;
-    }
-    Keyword* entry = &gTable.entries[gTable.count];
-    *entry = Keyword{};
-    char* end = CopyLimited(name, entry->name, kKeywordNameCopySize);
-    for (char* c = entry->name; c < end; ++c) {
-        *c = ToUpperAscii(*c);
-    }
-    entry->length = static_cast<uint8_t>(end - entry->name);
-    entry->id = gTable.count;
-    ++gTable.count;
-    return entry;
+// The index: open addressing over table positions, each name held once by its first entry.
+// Position 0 (UNDEFINED) is never matched, so 0 marks an empty slot. Twice the table's
+// capacity keeps probe runs short however full the table gets.
+constexpr int kIndexSlots = 4096;
+static_assert(kIndexSlots >= 2 * kKeywordCapacity && (kIndexSlots & (kIndexSlots - 1)) == 0);
+constexpr int kLongestName = kKeywordNameCopySize - 1;
+int16_t gIndex[kIndexSlots];
+
+constexpr uint32_t kHashSeed = 2166136261u;
+uint32_t HashStep(uint32_t hash, char folded) {
+    return (hash ^ static_cast<uint8_t>(folded)) * 16777619u;
+}
+// The high bits folded in: names that differ only in their last digits spread apart.
+uint32_t SlotOf(uint32_t hash) {
+    return (hash ^ (hash >> 13)) & (kIndexSlots - 1);
 }
 
 // An entry's name against the text, upper-casing the text; stops at the first difference,
@@ -125,6 +126,64 @@ bool NameMatchesAt(const Keyword& entry, const char* text) {
     return entry.length == 1 || IsKeywordDelimiter(text[entry.length]);
 }
 
+// The position of the indexed entry whose name is the text's first length characters, or 0.
+int16_t FindIndexed(uint32_t hash, const char* text, int length) {
+    for (uint32_t slot = SlotOf(hash);; slot = (slot + 1) & (kIndexSlots - 1)) {
+        const int16_t position = gIndex[slot];
+        if (position == 0) {
+            return 0;
+        }
+        const Keyword& entry = gTable.entries[position];
+        if (entry.length == length && NameMatchesAt(entry, text)) {
+            return position;
+        }
+    }
+}
+
+// Entries join the index as they are appended; a name already there keeps its first entry.
+void IndexEntry(int16_t position) {
+    const Keyword& entry = gTable.entries[position];
+    if (position == 0 || entry.length == 0) {
+        return;
+    }
+    uint32_t hash = kHashSeed;
+    for (int i = 0; i < entry.length; ++i) {
+        hash = HashStep(hash, entry.name[i]);
+    }
+    uint32_t slot = SlotOf(hash);
+    for (; gIndex[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
+        const Keyword& held = gTable.entries[gIndex[slot]];
+        if (held.length == entry.length && NameMatchesAt(held, entry.name)) {
+            return;
+        }
+    }
+    gIndex[slot] = position;
+}
+
+void ClearIndex() {
+    for (int16_t& slot : gIndex) {
+        slot = 0;
+    }
+}
+
+// The next entry, filled with the upper-cased name; null when the table is full.
+Keyword* AppendEntry(const char* name) {
+    if (gTable.entries == nullptr || gTable.count >= kKeywordCapacity) {
+        return nullptr;
+    }
+    Keyword* entry = &gTable.entries[gTable.count];
+    *entry = Keyword{};
+    char* end = CopyLimited(name, entry->name, kKeywordNameCopySize);
+    for (char* c = entry->name; c < end; ++c) {
+        *c = ToUpperAscii(*c);
+    }
+    entry->length = static_cast<uint8_t>(end - entry->name);
+    entry->id = gTable.count;
+    IndexEntry(gTable.count);
+    ++gTable.count;
+    return entry;
+}
+
 void RegisterFixedKeywords() {
     gTable.poolNext = gTable.stringPool;
     for (const FixedKeyword& word : kFixedKeywords) {
@@ -136,6 +195,7 @@ void RegisterFixedKeywords() {
 
 void InitKeywordTable() {
     gTable = KeywordTable{};
+    ClearIndex();
     gTable.entries = static_cast<Keyword*>(
         AllocBlock(static_cast<int32_t>(sizeof(Keyword)) * kKeywordCapacity, kBlockCleared));
     gTable.stringPool = static_cast<char*>(AllocBlock(kStringPoolBytes, kBlockCleared));
@@ -150,6 +210,7 @@ void ResetKeywordTable() {
     FillBytes(gTable.stringPool, kStringPoolBytes, 0);
     gTable.count = 0;
     gTable.lastValue = 0;
+    ClearIndex();
     RegisterFixedKeywords();
 }
 
@@ -198,16 +259,27 @@ KeywordId LookupKeyword(TextCursor& cursor) {
     if (*cursor == 0) {
         return 0;
     }
-    // A name cut to nothing can never be written, so empty entries are passed over.
-    for (int16_t position = 1; position < gTable.count; ++position) {
-        const Keyword& entry = gTable.entries[position];
-        if (entry.length != 0 && NameMatchesAt(entry, cursor)) {
-            cursor += entry.length;
-            gTable.lastValue = entry.value;
-            return entry.id;
+    // Every prefix of the text that could be a whole name is looked up (a one-character name
+    // needs no delimiter behind it); the earliest entry among them is the first match.
+    int16_t first = 0;
+    uint32_t hash = kHashSeed;
+    for (int length = 1; length <= kLongestName && cursor[length - 1] != 0; ++length) {
+        hash = HashStep(hash, ToUpperAscii(cursor[length - 1]));
+        if (length > 1 && !IsKeywordDelimiter(cursor[length])) {
+            continue;
+        }
+        const int16_t position = FindIndexed(hash, cursor, length);
+        if (position != 0 && (first == 0 || position < first)) {
+            first = position;
         }
     }
-    return 0;
+    if (first == 0) {
+        return 0;
+    }
+    const Keyword& entry = gTable.entries[first];
+    cursor += entry.length;
+    gTable.lastValue = entry.value;
+    return entry.id;
 }
 
 int32_t LastKeywordValue() {

@@ -1,44 +1,100 @@
 // The statement loop, file insertion and DEFINE. Each file's text lives in its own handle
 // from reading to the end of its statements; an inserted file runs while the inserting
-// file's text waits, so insertion is bounded in depth to keep a file that inserts itself
-// from exhausting memory and the stack, and in the number of files read to keep it from
-// taking forever.
+// file's text waits. The chain of files being run is kept as links on the stack, each naming
+// the real file it runs, so a file that would insert one of them again is found whatever
+// spelling names it.
 #include "deflang/statements.h"
 
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 #include "memory/memory.h"
+#include "platform/content_files.h"
 #include "resources/diagnostics.h"
 #include "resources/resource_path.h"
+
+#include <string>
 
 namespace {
 
 constexpr int16_t kStatementNameLimit = 31;
 constexpr int16_t kDefineLimit = 255;
 
-int gInsertionDepth = 0;
+struct InsertionLink {
+    std::string file; // the host path of the file this link runs
+    const InsertionLink* outer = nullptr;
+};
+
+const InsertionLink* gInnermost = nullptr;
 int gFilesThisRun = 0;
+int64_t gHeldBytes = 0;
+bool gFileBoundTold = false;
+
+bool IsBeingRun(const std::string& file) {
+    for (const InsertionLink* link = gInnermost; link != nullptr; link = link->outer) {
+        if (link->file == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The file's text, or none after telling the author which bound kept it from being read.
+DefinitionText ReadWithinBounds(const char* name) {
+    if (gFilesThisRun >= kMaxFilesPerRun) {
+        if (!gFileBoundTold) {
+            gFileBoundTold = true;
+            ReportError("more than %d definition files read in one run: \"%s\" and every file "
+                        "after it are not read",
+                        kMaxFilesPerRun, name);
+        }
+        return DefinitionText{};
+    }
+    ++gFilesThisRun;
+    DefinitionText text = ReadDefinitionText(name, kMaxHeldDefinitionBytes - gHeldBytes);
+    if (text.refusal == TextRefusal::OverBudget) {
+        ReportError("\"%s\" (%lld bytes) is not read: the definition text held at once would "
+                    "pass %d bytes",
+                    name, static_cast<long long>(text.fileBytes), kMaxHeldDefinitionBytes);
+    } else if (text.refusal == TextRefusal::ArenaFull) {
+        ReportError("\"%s\" (%lld bytes) is not read: the memory arena cannot hold its text", name,
+                    static_cast<long long>(text.fileBytes));
+    }
+    return text;
+}
 
 } // namespace
 
 void RunDefinitionFile(const char* name) {
-    if (gInsertionDepth == 0) {
+    if (gInnermost == nullptr) {
         gFilesThisRun = 0;
+        gHeldBytes = 0;
+        gFileBoundTold = false;
     }
-    if (gInsertionDepth >= kMaxInsertionDepth || gFilesThisRun >= kMaxFilesPerRun) {
+    // The tree stands still while a level is read: each directory is listed once.
+    ContentListingHold listings;
+    char path[kResourcePathBytes];
+    BuildResourcePath("DEF", name, path);
+    InsertionLink link;
+    if (!ResolveContentPath(path, &link.file)) {
         return;
     }
-    ++gFilesThisRun;
-    Handle text = LoadDefinitionText(name);
+    if (IsBeingRun(link.file)) {
+        ReportWarning("\"%s\" is not inserted again: it is already being run higher up the chain",
+                      name);
+        return;
+    }
+    const DefinitionText read = ReadWithinBounds(name);
+    Handle text = read.text;
     if (text == nullptr) {
         return;
     }
-    ++gInsertionDepth;
+    const int64_t held = read.fileBytes + 1;
+    gHeldBytes += held;
+    link.outer = gInnermost;
+    gInnermost = &link;
     TextCursor cursor = static_cast<const char*>(text->data);
     // Findings are placed in this file while it runs; the path is named from the content
     // directory, as an author's editor would open it.
-    char path[kResourcePathBytes];
-    BuildResourcePath("DEF", name, path);
     DiagnosticFrame frame;
     frame.file = path[0] != 0 ? path + 3 : path;
     frame.text = cursor;
@@ -46,7 +102,8 @@ void RunDefinitionFile(const char* name) {
     PushDiagnosticFrame(&frame);
     RunStatements(cursor);
     PopDiagnosticFrame();
-    --gInsertionDepth;
+    gInnermost = link.outer;
+    gHeldBytes -= held;
     FreeHandle(text);
 }
 

@@ -8,11 +8,14 @@
 
 #include <cstdint>
 
-// Files that insert themselves, directly or through others, stop at this depth; and one
-// outermost file reads at most kMaxFilesPerRun files in all, so that a file inserting itself
-// several times cannot multiply the work at every level.
-constexpr int kMaxInsertionDepth = 16;
-constexpr int kMaxFilesPerRun = 256;
+// A file already being run higher up the chain of insertions is not inserted again, which
+// makes self-insertion safe; chains may otherwise go as deep as the bounds below allow. One
+// outermost file reads at most kMaxFilesPerRun files in all, so that a file inserting
+// another twice at every level cannot multiply the work without end, and the texts of the
+// files being run at once hold at most kMaxHeldDefinitionBytes (each with its closing zero).
+// Each bound reached is reported as a diagnostic.
+constexpr int kMaxFilesPerRun = 4096;
+constexpr int32_t kMaxHeldDefinitionBytes = 1 << 20;
 
 void RunDefinitionFile(const char* name);
 void RunStatements(TextCursor& cursor);

@@ -127,7 +127,7 @@ int32_t ReadNumber(TextCursor& cursor) {
 }
 
 void SkipToLineEnd(TextCursor& cursor) {
-    while (*cursor != 0 && *cursor != kLineEnd) {
+    while (*cursor != 0 && !IsLineEnd(*cursor)) {
         ++cursor;
     }
 }

@@ -1,7 +1,10 @@
 // Maps program paths ("C:/QUARVLIN/RSRC/...") onto files under the content directory. Each
 // component is taken as written when it exists and otherwise matched without regard to
-// ASCII letter case; nothing that leaves the content directory is ever opened.
+// ASCII letter case through the directory's listing; nothing that leaves the content
+// directory is ever opened.
 #include "platform/content_files.h"
+
+#include "platform/content_listing.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,17 +21,7 @@ char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
+AmbiguousNameHook gAmbiguousNameHook = nullptr;
 
 // A component must name one entry of its directory: no ".", "..", empty names, and no
 // separators or drive marks of other systems that could smuggle in another root.
@@ -41,25 +34,28 @@ bool IsPlainComponent(std::string_view component) {
 
 // The entry of the directory that the component names: the exact spelling when present,
 // otherwise the first case-insensitive match in name order, so the choice is repeatable.
-bool FindEntry(const fs::path& directory, std::string_view component, fs::path* entry) {
+// The directory's listing is read only when the spelling is not exact, or when someone wants
+// to hear of names that several entries share.
+bool FindEntry(const fs::path& directory, std::string_view component,
+               std::string_view relativeDirectory, fs::path* entry) {
     std::error_code error;
     fs::path exact = directory / fs::path(std::string(component));
-    if (fs::exists(fs::symlink_status(exact, error))) {
+    const bool exactExists = fs::exists(fs::symlink_status(exact, error));
+    if (exactExists && gAmbiguousNameHook == nullptr) {
         *entry = exact;
         return true;
     }
-    std::string best;
-    for (fs::directory_iterator it(directory, error), end; !error && it != end;
-         it.increment(error)) {
-        std::string name = it->path().filename().string();
-        if (SameIgnoringCase(name, component) && (best.empty() || name < best)) {
-            best = name;
-        }
-    }
-    if (best.empty()) {
+    ListedName* listed = FindListedName(directory, component);
+    if (!exactExists && listed == nullptr) {
         return false;
     }
-    *entry = directory / best;
+    *entry = exactExists ? exact : directory / listed->first;
+    if (listed != nullptr && listed->count > 1 && !listed->reported &&
+        gAmbiguousNameHook != nullptr) {
+        listed->reported = true;
+        const std::string chosen = entry->filename().string();
+        gAmbiguousNameHook(std::string(relativeDirectory).c_str(), chosen.c_str(), listed->count);
+    }
     return true;
 }
 
@@ -84,6 +80,11 @@ bool LiesInside(const fs::path& root, const fs::path& file) {
 
 void SetContentDirectory(const std::string& directory) {
     gContentDirectory = directory;
+    ForgetContentListings();
+}
+
+void SetAmbiguousNameHook(AmbiguousNameHook hook) {
+    gAmbiguousNameHook = hook;
 }
 
 const std::string& ContentDirectory() {
@@ -99,12 +100,18 @@ bool ResolveContentPath(const char* programPath, std::string* hostPath) {
         return false;
     }
     rest.remove_prefix(3);
+    const std::string_view relative = rest;
     const fs::path root(gContentDirectory);
     fs::path current = root;
     while (true) {
         size_t slash = rest.find('/');
         std::string_view component = rest.substr(0, slash);
-        if (!IsPlainComponent(component) || !FindEntry(current, component, &current)) {
+        std::string_view relativeDirectory = relative.substr(0, relative.size() - rest.size());
+        if (!relativeDirectory.empty()) {
+            relativeDirectory.remove_suffix(1);
+        }
+        if (!IsPlainComponent(component) ||
+            !FindEntry(current, component, relativeDirectory, &current)) {
             return false;
         }
         if (slash == std::string_view::npos) {
@@ -126,4 +133,12 @@ FILE* OpenContentFile(const char* programPath) {
         return nullptr;
     }
     return std::fopen(hostPath.c_str(), "rb");
+}
+
+ContentListingHold::ContentListingHold() {
+    HoldContentListings();
+}
+
+ContentListingHold::~ContentListingHold() {
+    ReleaseContentListings();
 }

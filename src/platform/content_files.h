@@ -16,3 +16,17 @@ bool ResolveContentPath(const char* programPath, std::string* hostPath);
 
 // Opens the file for binary reading; null when it cannot be resolved or opened.
 FILE* OpenContentFile(const char* programPath);
+
+// Hears of a path component that names several entries differing only in letter case: the
+// content-relative directory ("QUARVLIN/RSRC/PCX/System"), the entry used and how many share
+// the name. While listings are held (content_listing.h) each such name is told once.
+using AmbiguousNameHook = void (*)(const char* directory, const char* chosen, int count);
+void SetAmbiguousNameHook(AmbiguousNameHook hook);
+
+// Keeps directory listings from now until the matching release, for reading a whole level.
+struct ContentListingHold {
+    ContentListingHold();
+    ~ContentListingHold();
+    ContentListingHold(const ContentListingHold&) = delete;
+    ContentListingHold& operator=(const ContentListingHold&) = delete;
+};

@@ -17,6 +17,11 @@ HINSTANCE StartPlatform(int& argc, char** argv);
 // and removes the hooks; registered resources and classes stay. For tests.
 void ResetPlatformState();
 
+// Frames only: the window covers its screen without menu bar or frame, or is shown as
+// before. FALSE for any other window.
+BOOL SetFullScreen(HWND window, BOOL fullScreen);
+BOOL IsFullScreen(HWND window);
+
 // Presentations wait for the next refresh of the window's screen, unless the run is
 // headless (no real display) or pacing is turned off here (benchmarks).
 void SetFramePacing(bool enabled);

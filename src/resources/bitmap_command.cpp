@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int16_t kNameLimit = 255;
-
 struct BitmapBlock {
     Bitmap* first = nullptr;
     Bitmap* last = nullptr;
@@ -21,9 +19,9 @@ struct BitmapBlock {
 };
 
 void LoadItem(BitmapBlock& block, TextCursor& cursor, bool sequence) {
-    char name[kNameLimit + 1];
+    char name[kFileNameLimit + 1];
     int32_t value = 0;
-    ReadStringAndValue(cursor, name, kNameLimit, &value);
+    ReadStringAndValue(cursor, name, kFileNameLimit, &value);
     bool remap = (value & 1) != 0;
     Bitmap* loaded = sequence ? LoadFrameSequence(name, remap) : LoadBitmap(name, remap);
     if (loaded == nullptr) {

@@ -3,6 +3,7 @@
 // nothing from a 16-bit source into an 8-bit target. Non-opaque sources skip the value 0.
 #include <cstring>
 
+#include "geometry/fixed.h"
 #include "resources/blit.h"
 #include "resources/blit_span.h"
 
@@ -76,8 +77,8 @@ void DrawBitmapInRegion(const Bitmap* source, Bitmap* destination, const Rect* s
     }
     // Clip the region in source coordinates, then draw each piece on its own.
     const Rect s = sourceRect != nullptr ? *sourceRect : source->clipRect;
-    const Fixed dx = WrapSubtract(s.left, x);
-    const Fixed dy = WrapSubtract(s.top, y);
+    const Fixed dx = FixedSub(s.left, x);
+    const Fixed dy = FixedSub(s.top, y);
     Region* pieces = RegionClone(clip);
     if (pieces == nullptr)
         return;
@@ -85,7 +86,7 @@ void DrawBitmapInRegion(const Bitmap* source, Bitmap* destination, const Rect* s
     if (RegionClip(pieces, &s, pieces)) {
         for (int16_t i = 0; i < pieces->count; ++i) {
             const Rect* r = RegionRectAt(pieces, i);
-            DrawBitmap(source, destination, r, WrapSubtract(r->left, dx), WrapSubtract(r->top, dy),
+            DrawBitmap(source, destination, r, FixedSub(r->left, dx), FixedSub(r->top, dy),
                        nullptr);
         }
     }

@@ -9,9 +9,9 @@
 
 namespace {
 
-// Fixed sums wrap as 32-bit values do instead of overflowing.
-Fixed AddFixed(Fixed a, int64_t b) {
-    return static_cast<Fixed>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+// A 64-bit difference or product brought back to Fixed, modulo 2^32 as Fixed sums wrap.
+Fixed WrapToFixed(int64_t value) {
+    return static_cast<Fixed>(value);
 }
 
 struct Interval {
@@ -45,8 +45,8 @@ bool ClipAxis(int32_t destinationFirst, int32_t destinationEnd, int32_t destinat
 bool ClipBlit(const Bitmap* source, const Bitmap* destination, const Rect* sourceRect, Fixed x,
               Fixed y, const Rect* clip, int scale, BlitSpan* span) {
     const Rect s = sourceRect != nullptr ? *sourceRect : source->clipRect;
-    const Rect d = {x, y, AddFixed(x, int64_t{scale} * (int64_t{s.right} - s.left)),
-                    AddFixed(y, int64_t{scale} * (int64_t{s.bottom} - s.top))};
+    const Rect d = {x, y, FixedAdd(x, WrapToFixed(int64_t{scale} * (int64_t{s.right} - s.left))),
+                    FixedAdd(y, WrapToFixed(int64_t{scale} * (int64_t{s.bottom} - s.top)))};
     Rect q = d;
     if (clip != nullptr && !RectIntersect(&q, clip, &q))
         return false;
@@ -61,8 +61,8 @@ bool ClipBlit(const Bitmap* source, const Bitmap* destination, const Rect* sourc
     if (scale == 1) {
         int32_t left = FixedToInt(q.left);
         int32_t top = FixedToInt(q.top);
-        int32_t sourceLeft = FixedToInt(AddFixed(s.left, int64_t{q.left} - d.left));
-        int32_t sourceTop = FixedToInt(AddFixed(s.top, int64_t{q.top} - d.top));
+        int32_t sourceLeft = FixedToInt(FixedAdd(s.left, FixedSub(q.left, d.left)));
+        int32_t sourceTop = FixedToInt(FixedAdd(s.top, FixedSub(q.top, d.top)));
         if (!ClipAxis(left, FixedToInt(q.right), left, sourceLeft, BitmapWidth(source), 1,
                       &columns) ||
             !ClipAxis(top, FixedToInt(q.bottom), top, sourceTop, BitmapHeight(source), 1, &rows))

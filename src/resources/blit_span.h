@@ -28,11 +28,6 @@ bool ClipBlit(const Bitmap* source, const Bitmap* destination, const Rect* sourc
 // Shade-table entries for a shade offset, kept inside the table; null without a table.
 const uint16_t* ShadeEntries(uint16_t shadeOffset);
 
-// Fixed differences wrap as 32-bit values do instead of overflowing.
-inline Fixed WrapSubtract(Fixed a, Fixed b) {
-    return static_cast<Fixed>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
 inline uint8_t* PixelAt(const Bitmap* bitmap, int32_t x, int32_t y) {
     return BitmapPixels(bitmap) + static_cast<intptr_t>(y) * bitmap->rowBytes +
            static_cast<intptr_t>(x) * (bitmap->depth / 8);

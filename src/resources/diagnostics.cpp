@@ -1,6 +1,8 @@
 // The one diagnostics sink and the stack of definition files being read.
 #include "resources/diagnostics.h"
 
+#include "platform/content_files.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -24,11 +26,19 @@ void Report(DiagnosticSeverity severity, const char* format, va_list arguments) 
     gSink(diagnostic, gContext);
 }
 
+// Two files whose names differ only in letter case work here (the first in name order
+// wins) but not on a system that ignores case, so the author hears of it.
+void ReportAmbiguousName(const char* directory, const char* chosen, int count) {
+    ReportWarning("ambiguous name: %d entries of \"%s\" differ only in letter case; \"%s\" is used",
+                  count, directory, chosen);
+}
+
 } // namespace
 
 void SetDiagnosticSink(DiagnosticSink sink, void* context) {
     gSink = sink;
     gContext = context;
+    SetAmbiguousNameHook(sink != nullptr ? ReportAmbiguousName : nullptr);
 }
 
 bool DiagnosticsWanted() {

@@ -4,6 +4,7 @@
 
 #include "platform/content_files.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -70,28 +71,39 @@ bool ResourceExists(const char* kind, const char* name) {
     return FileExists(path);
 }
 
-Handle LoadDefinitionText(const char* name) {
+DefinitionText ReadDefinitionText(const char* name, int64_t budget) {
+    DefinitionText result;
     char path[kResourcePathBytes];
     BuildResourcePath("DEF", name, path);
     FILE* file = OpenContentFile(path);
     if (file == nullptr) {
-        return nullptr;
+        result.refusal = TextRefusal::Unreadable;
+        return result;
     }
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) {
         size = std::ftell(file);
     }
-    Handle text = nullptr;
-    // A text the arena cannot hold counts as unreadable: running out would end the program.
-    if (size >= 0 && size <= kMaxDefinitionTextBytes &&
-        ArenaCanPlace(static_cast<int32_t>(size) + 1) && std::fseek(file, 0, SEEK_SET) == 0) {
-        text = AllocHandle(static_cast<int32_t>(size) + 1, kBlockNotCleared);
-    }
-    if (text != nullptr) {
-        char* bytes = static_cast<char*>(text->data);
-        size_t read = std::fread(bytes, 1, static_cast<size_t>(size), file);
-        bytes[read] = 0;
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+        result.refusal = TextRefusal::Unreadable;
+    } else {
+        result.fileBytes = size;
+        if (int64_t{size} + 1 > budget || int64_t{size} + 1 > INT32_MAX) {
+            result.refusal = TextRefusal::OverBudget;
+        } else if (!ArenaCanPlace(static_cast<int32_t>(size) + 1)) {
+            // Running out of arena would end the program.
+            result.refusal = TextRefusal::ArenaFull;
+        } else {
+            result.text = AllocHandle(static_cast<int32_t>(size) + 1, kBlockNotCleared);
+            char* bytes = static_cast<char*>(result.text->data);
+            size_t read = std::fread(bytes, 1, static_cast<size_t>(size), file);
+            bytes[read] = 0;
+        }
     }
     std::fclose(file);
-    return text;
+    return result;
+}
+
+Handle LoadDefinitionText(const char* name) {
+    return ReadDefinitionText(name, INT32_MAX).text;
 }

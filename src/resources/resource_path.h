@@ -17,11 +17,18 @@ void BuildResourcePath(const char* kind, const char* name, char* path);
 bool FileExists(const char* path);
 bool ResourceExists(const char* kind, const char* name);
 
-// Definition files are small; a larger one is refused as unreadable, so that files inserting
-// one another can never fill the arena with their texts.
-constexpr int32_t kMaxDefinitionTextBytes = 65536;
+// Why a definition file gave no text.
+enum class TextRefusal : uint8_t { None, Unreadable, OverBudget, ArenaFull };
 
-// The whole "DEF" file followed by one zero byte in a new handle (flags 0x81) that the caller
-// frees; null when the file cannot be opened or is larger than kMaxDefinitionTextBytes.
-// Should the read stop early, the text ends after the bytes that were read.
+struct DefinitionText {
+    Handle text = nullptr; // the file's bytes and one zero byte; the caller frees it
+    int64_t fileBytes = 0; // the file's size, once it could be opened
+    TextRefusal refusal = TextRefusal::None;
+};
+
+// The whole "DEF" file followed by one zero byte in a new handle (flags 0x81), when the file
+// and its zero fit in budget bytes and the arena can hold them. Should the read stop early,
+// the text ends after the bytes that were read.
+DefinitionText ReadDefinitionText(const char* name, int64_t budget);
+// The same within whatever the arena can hold; null when the file gives no text.
 Handle LoadDefinitionText(const char* name);

@@ -25,12 +25,12 @@ static int32_t NewTextureHandler(TextCursor& cursor) {
     Texture* made = NewTexture();
     Texture unmade;
     Texture* texture = made != nullptr ? made : &unmade;
-    char name[256];
+    char name[kFileNameLimit + 1];
     int32_t value = 0;
     for (;;) {
         KeywordId item = NextKeyword(cursor);
         if (item == kKeywordFileName || item == kKeywordFileNames) {
-            ReadStringAndValue(cursor, name, 255, &value);
+            ReadStringAndValue(cursor, name, kFileNameLimit, &value);
             if (made == nullptr)
                 continue;
             bool remap = (value & 1) != 0;

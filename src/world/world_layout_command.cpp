@@ -6,9 +6,9 @@
 #include "world/world_layout.h"
 
 static int32_t NewWorldLayoutHandler(TextCursor& cursor) {
-    char name[256];
+    char name[kFileNameLimit + 1];
     while (NextKeyword(cursor) == kKeywordFileName) {
-        ReadString(cursor, name, 255);
+        ReadString(cursor, name, kFileNameLimit);
         LoadLayoutImage(name);
     }
     return 0;

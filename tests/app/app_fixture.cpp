@@ -9,6 +9,7 @@
 #include "app/screen.h"
 #include "app/win_main.h"
 #include "app/window_proc.h"
+#include "app/windowed_shell.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "platform/global_memory.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     TestInstance = StartPlatform(argc, argv);
     SetFramePacing(false);
+    InstallWindowedShell();
     // One arena for the whole run: the math tables, once built, point into it.
     InitMemory();
     InitMathTables();

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/screen.h"
+#include "app/windowed_shell.h"
 #include "app_fixture.h"
 #include "platform/platform_setup.h"
 

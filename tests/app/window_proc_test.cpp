@@ -1,5 +1,7 @@
 // Every row of the main window's message table, and its menu commands, called directly on
 // a real window.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,23 @@ TEST_F(WindowProcTest, HelpThatCannotOpenSaysSo) {
         EXPECT_EQ(boxes[0].type, MB_SYSTEMMODAL | MB_ICONHAND);
     }
     EXPECT_TRUE(IsWindow(window)) << "the program goes on";
+}
+
+// Each index keyword of the shipped help leads to a page that is there, and to a place on
+// it that the page marks.
+TEST_F(WindowProcTest, EveryHelpKeywordLeadsToAShippedPlace) {
+    const HelpDocumentResource document = QuarvelinHelpDocument(QUARVELIN_HELP_DIRECTORY);
+    for (const HelpKeywordResource& keyword : document.keywords) {
+        SCOPED_TRACE(keyword.keyword);
+        const std::string page = keyword.page;
+        const size_t mark = page.find('#');
+        std::ifstream file(std::string(QUARVELIN_HELP_DIRECTORY) + "/" + page.substr(0, mark));
+        ASSERT_TRUE(file.good());
+        if (mark != std::string::npos) {
+            const std::string text{std::istreambuf_iterator<char>(file), {}};
+            EXPECT_NE(text.find("<a name=\"" + page.substr(mark + 1) + "\">"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(WindowProcTest, AboutOpensTheModalBoxOwnedByTheWindow) {

@@ -40,7 +40,6 @@ TEST_F(PalettesTest, StartsWithTheSystemPalette) {
     InitColourTables();
     ExpectPaletteOf(Colours().currentPalette, ShiftedPalette(3));
     EXPECT_EQ(Colours().shadingPalette, Colours().currentPalette);
-    EXPECT_EQ(Colours().colourCount, 256);
     EXPECT_EQ(Colours().tintColour, 0x7C00);
     EXPECT_EQ(Colours().inverseTable, nullptr);
     ExpectPlainShadesOf(Colours().currentPalette);
@@ -76,6 +75,35 @@ TEST_F(PalettesTest, SetPaletteReplacesPaletteShadesAndInverseTable) {
     ASSERT_NE(inverse, nullptr);
     uint16_t colour = ProgramColour(ShiftedPalette(5)[40]);
     EXPECT_EQ(static_cast<uint8_t*>(inverse->data)[colour], 255 - 40);
+}
+
+TEST_F(PalettesTest, ThePaletteAgainKeepsItsTablesAndReplacedTablesAreFreed) {
+    WritePalette("System:SysPlt", ShiftedPalette(0));
+    WritePalette("Copy:SysPlt", ShiftedPalette(0));
+    WritePalette("Dusk:Palette", ShiftedPalette(5));
+    InitColourTables();
+    const PaletteTable* palette = Colours().currentPalette;
+    Handle inverse = GetInverseColourTable();
+    ASSERT_NE(inverse, nullptr);
+    const int32_t freeBytes = Arena()->freeBytes;
+    // The same colours under another name: nothing is rebuilt and nothing is kept twice.
+    for (int i = 0; i < 3; ++i) {
+        SetPalette("Copy:SysPlt");
+        EXPECT_EQ(Colours().currentPalette, palette);
+        EXPECT_EQ(GetInverseColourTable(), inverse);
+        EXPECT_EQ(Arena()->freeBytes, freeBytes);
+    }
+    // Real changes, each followed by a remap, leave the arena as full as one change does.
+    SetPalette("Dusk:Palette");
+    ASSERT_NE(GetInverseColourTable(), nullptr);
+    const int32_t afterOneChange = Arena()->freeBytes;
+    for (int i = 0; i < 20; ++i) {
+        SetPalette(i % 2 == 0 ? "System:SysPlt" : "Dusk:Palette");
+        ASSERT_NE(GetInverseColourTable(), nullptr);
+    }
+    EXPECT_EQ(Arena()->freeBytes, afterOneChange);
+    ExpectPaletteOf(Colours().currentPalette, ShiftedPalette(5));
+    EXPECT_EQ(CheckArena(), nullptr);
 }
 
 TEST_F(PalettesTest, AMissingOrUnreadablePaletteChangesNothing) {

@@ -42,6 +42,9 @@ TEST_F(ExpressionTest, EvaluatesFromLeftToRight) {
         {"\r 5", 0, "\r 5"},
         {"2 +\r 5", 2, "\r 5"},
         {"Ten\r}", 10, "\r}"},
+        // A line feed ends the line as well, alone or behind a carriage return.
+        {"2 +\n 5", 2, "\n 5"},
+        {"Ten\r\n}", 10, "\r\n}"},
         {"", 0, ""},
     };
     for (const Case& c : cases) {

@@ -120,6 +120,47 @@ TEST_F(KeywordTableTest, OneCharacterNamesMatchTheStartOfLaterWords) {
     EXPECT_EQ(Rest(cursor), "RAY");
 }
 
+// Quoted names may hold blanks and commas, so several entries can match one text: the
+// earliest in the table wins, whatever their lengths.
+TEST_F(KeywordTableTest, TheEarliestOfSeveralMatchingNamesWins) {
+    RegisterValueName("TWO WORDS", 1);
+    RegisterValueName("TWO", 2);
+    RegisterValueName("Q", 3);
+    RegisterValueName("QUIT", 4);
+    RegisterValueName("TOP,LEFT", 5);
+    struct Case {
+        const char* text;
+        int32_t value;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"two words x", 1, " x"}, {"two wordsx", 2, " wordsx"}, {"Two,", 2, ","},
+        {"quit ", 3, "uit "},     {"TOP,LEFT ", 1, ",LEFT "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextCursor cursor = c.text;
+        LookupKeyword(cursor);
+        EXPECT_EQ(LastKeywordValue(), c.value);
+        EXPECT_EQ(Rest(cursor), c.rest);
+    }
+}
+
+TEST_F(KeywordTableTest, EveryNameOfAFullTableIsFoundAtItsFirstEntry) {
+    // Each name is registered twice, far apart; the second entry never answers.
+    const int first = KeywordCount();
+    const int names = (kKeywordCapacity - first) / 2;
+    for (int i = 0; i < 2 * names; ++i) {
+        RegisterValueName(("Item" + std::to_string(i % names)).c_str(), first + i);
+    }
+    for (int i = 0; i < names; ++i) {
+        const std::string text = "ITEM" + std::to_string(i) + " ";
+        TextCursor cursor = text.c_str();
+        ASSERT_EQ(LookupKeyword(cursor), first + i) << text;
+        ASSERT_EQ(LastKeywordValue(), first + i);
+    }
+}
+
 TEST_F(KeywordTableTest, ANameCutTo29CharactersIsNeverFoundWhole) {
     const std::string forty(40, 'Q');
     RegisterValueName(forty.c_str(), 5);

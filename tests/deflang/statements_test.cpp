@@ -154,27 +154,155 @@ TEST_F(StatementsTest, InsertsFilesAtAnyDepth) {
     EXPECT_EQ(CheckArena(), nullptr);
 }
 
-TEST_F(StatementsTest, AFileThatInsertsItselfStopsAtTheDepthBound) {
-    WriteDefinition("Loop", "NEWTHING {\r VALUE 1\r}\rINSERTDEFINITIONFILE Loop\r");
-    WriteDefinition("Ping", "NEWTHING {\r VALUE 1\r}\rINSERTDEFINITIONFILE Pong\r");
-    WriteDefinition("Pong", "NEWTHING {\r VALUE 2\r}\rINSERTDEFINITIONFILE Ping\r");
-    RunDefinitionFile("Loop");
-    EXPECT_EQ(gCalls, kMaxInsertionDepth);
-    gCalls = 0;
-    RunDefinitionFile("Ping");
-    EXPECT_EQ(gCalls, kMaxInsertionDepth);
-    EXPECT_EQ(CheckArena(), nullptr);
-    // The bound is on depth only: a later file runs in full again.
-    gCalls = 0;
-    RunDefinitionFile("Loop");
-    EXPECT_EQ(gCalls, kMaxInsertionDepth);
+TEST_F(StatementsTest, AFileWrittenWithLineFeedsAloneKeepsItsLines) {
+    Run("NEWTHING A {\n VALUE 1\n}\n// a comment\nNEWTHING B {\n SCALEZ 2 }\n SCALEZ 3\n}\n");
+    EXPECT_EQ(gCalls, 2);
+    EXPECT_EQ(gItems, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(ValueOf("B"), 500);
 }
 
-TEST_F(StatementsTest, AFileThatInsertsItselfTwiceStopsAtTheFileBound) {
-    WriteDefinition("Twice", "NEWTHING {\r VALUE 1\r}\r"
-                             "INSERTDEFINITIONFILE Twice\rINSERTDEFINITIONFILE Twice\r");
+// Findings collected from the diagnostics sink while a test runs.
+struct Finding {
+    DiagnosticSeverity severity;
+    std::string file;
+    std::string message;
+};
+std::vector<Finding> gFindings;
+
+class InsertionTest : public StatementsTest {
+  protected:
+    void SetUp() override {
+        StatementsTest::SetUp();
+        gFindings.clear();
+        SetDiagnosticSink(
+            [](const Diagnostic& d, void*) {
+                gFindings.push_back({d.severity, d.file, d.message});
+            },
+            nullptr);
+    }
+    void TearDown() override {
+        SetDiagnosticSink(nullptr, nullptr);
+        StatementsTest::TearDown();
+    }
+    static std::string Thing(int value) {
+        return "NEWTHING {\r VALUE " + std::to_string(value) + "\r}\r";
+    }
+    static std::string Insert(const std::string& name) {
+        return "INSERTDEFINITIONFILE " + name + "\r";
+    }
+};
+
+TEST_F(InsertionTest, AFileAlreadyBeingRunIsNotInsertedAgain) {
+    WriteDefinition("Loop", Thing(1) + Insert("Loop") + Thing(2));
+    WriteDefinition("Ping", Thing(1) + Insert("Pong") + Thing(4));
+    WriteDefinition("Pong", Thing(2) + Insert("PING") + Thing(3));
+    RunDefinitionFile("Loop");
+    EXPECT_EQ(gItems, (std::vector<int32_t>{1, 2}));
+    gItems.clear();
+    RunDefinitionFile("Ping");
+    EXPECT_EQ(gItems, (std::vector<int32_t>{1, 2, 3, 4}));
+    ASSERT_EQ(gFindings.size(), 2u);
+    EXPECT_EQ(gFindings[0].severity, DiagnosticSeverity::Warning);
+    EXPECT_EQ(gFindings[0].file, "QUARVLIN/RSRC/DEF/Loop.DEF");
+    EXPECT_NE(gFindings[0].message.find("\"Loop\" is not inserted again"), std::string::npos);
+    EXPECT_EQ(gFindings[1].file, "QUARVLIN/RSRC/DEF/Pong.DEF");
+    // A file inserted twice side by side (not inside itself) runs twice.
+    gItems.clear();
+    WriteDefinition("Twice", Insert("Leaf") + Insert("Leaf"));
+    WriteDefinition("Leaf", Thing(7));
     RunDefinitionFile("Twice");
+    EXPECT_EQ(gItems, (std::vector<int32_t>{7, 7}));
+    EXPECT_EQ(CheckArena(), nullptr);
+}
+
+TEST_F(InsertionTest, AnAmbiguousNameIsToldWhereTheFileNamesIt) {
+    WriteDefinition("Level01", "\r" + Insert("leaf") + Insert("LEAF"));
+    WriteDefinition("Leaf", Thing(1));
+    WriteDefinition("LEAF", Thing(2));
+    RunDefinitionFile("Level01");
+    // "leaf" takes the first in name order; the exact spelling "LEAF" is its own file.
+    EXPECT_EQ(gItems, (std::vector<int32_t>{2, 2}));
+    ASSERT_EQ(gFindings.size(), 1u);
+    EXPECT_EQ(gFindings[0].severity, DiagnosticSeverity::Warning);
+    EXPECT_EQ(gFindings[0].file, "QUARVLIN/RSRC/DEF/Level01.DEF");
+    EXPECT_NE(gFindings[0].message.find("ambiguous"), std::string::npos);
+    EXPECT_NE(gFindings[0].message.find("\"LEAF.DEF\""), std::string::npos);
+}
+
+TEST_F(InsertionTest, DeepChainsAndManyFilesRunWhole) {
+    const int depth = 300;
+    for (int i = 0; i < depth; ++i) {
+        const std::string next = i + 1 < depth ? Insert("Chain" + std::to_string(i + 1)) : "";
+        WriteDefinition("Chain" + std::to_string(i), Thing(i) + next + Thing(-i));
+    }
+    RunDefinitionFile("Chain0");
+    ASSERT_EQ(gItems.size(), 2u * depth);
+    EXPECT_EQ(gItems[depth - 1], depth - 1);
+    EXPECT_EQ(gItems.back(), 0);
+    gItems.clear();
+    std::string level;
+    for (int i = 0; i < 300; ++i) {
+        WriteDefinition("Many:F" + std::to_string(i), Thing(i));
+        level += Insert("Many:F" + std::to_string(i));
+    }
+    WriteDefinition("Level01", level);
+    RunDefinitionFile("Level01");
+    EXPECT_EQ(gItems.size(), 300u);
+    EXPECT_TRUE(gFindings.empty());
+    EXPECT_EQ(CheckArena(), nullptr);
+}
+
+TEST_F(InsertionTest, TheFilesReadInOneRunAreBoundedAndTheBoundIsToldOnce) {
+    // Each level inserts the next twice: 2^13 - 1 files if nothing stopped it.
+    for (int i = 0; i < 13; ++i) {
+        const std::string next = "T" + std::to_string(i + 1);
+        WriteDefinition("T" + std::to_string(i),
+                        Thing(i) + (i < 12 ? Insert(next) + Insert(next) : ""));
+    }
+    RunDefinitionFile("T0");
     EXPECT_EQ(gCalls, kMaxFilesPerRun);
+    ASSERT_EQ(gFindings.size(), 1u);
+    EXPECT_EQ(gFindings[0].severity, DiagnosticSeverity::Error);
+    EXPECT_NE(gFindings[0].message.find("4096"), std::string::npos);
+    // The bound is per run: the next run reads its files again.
+    gCalls = 0;
+    RunDefinitionFile("T11");
+    EXPECT_EQ(gCalls, 3);
+    EXPECT_EQ(CheckArena(), nullptr);
+}
+
+TEST_F(InsertionTest, TheTextHeldAtOnceIsBoundedNotEachFile) {
+    // One file well over 64 KB runs whole, its last statement included.
+    const std::string padding(kMaxHeldDefinitionBytes / 3, ' ');
+    WriteDefinition("Large", padding + Thing(1));
+    RunDefinitionFile("Large");
+    EXPECT_EQ(gItems, (std::vector<int32_t>{1}));
+    // Three such files in one chain would pass the bound: the third is not read, the second
+    // goes on behind its insertion, and the files run side by side all fit.
+    gItems.clear();
+    WriteDefinition("A", padding + Insert("B") + Thing(4) + Insert("D"));
+    WriteDefinition("B", padding + Insert("C") + Thing(3));
+    WriteDefinition("C", padding + Thing(99));
+    WriteDefinition("D", padding + Thing(5));
+    RunDefinitionFile("A");
+    EXPECT_EQ(gItems, (std::vector<int32_t>{3, 4, 5}));
+    ASSERT_EQ(gFindings.size(), 1u);
+    EXPECT_EQ(gFindings[0].severity, DiagnosticSeverity::Error);
+    EXPECT_EQ(gFindings[0].file, "QUARVLIN/RSRC/DEF/B.DEF");
+    EXPECT_NE(gFindings[0].message.find("\"C\""), std::string::npos);
+    EXPECT_EQ(CheckArena(), nullptr);
+}
+
+TEST_F(InsertionTest, AFileTheArenaCannotHoldIsToldAndSkipped) {
+    WriteDefinition("Outer", Insert("Inner") + Thing(2));
+    WriteDefinition("Inner", std::string(20000, ' ') + Thing(1));
+    while (ArenaCanPlace(20001)) {
+        AllocBlock(ArenaCanPlace(100000) ? 99000 : 500, kBlockNotCleared);
+    }
+    RunDefinitionFile("Outer");
+    EXPECT_EQ(gItems, (std::vector<int32_t>{2}));
+    ASSERT_EQ(gFindings.size(), 1u);
+    EXPECT_NE(gFindings[0].message.find("arena"), std::string::npos);
     EXPECT_EQ(CheckArena(), nullptr);
 }
 

@@ -19,8 +19,7 @@ TEST_F(TextCursorTest, SkipsBlanksAndCommentsBeforeAToken) {
     };
     const Case cases[] = {
         {"keyword right before a comment", "TOP// side\r  LEFT", kKeywordTop, kKeywordLeft},
-        {"a line feed does not end a comment", "// a\n still comment\rTOP BACK", kKeywordTop,
-         kKeywordBack},
+        {"a line feed ends a comment", "// a\nTOP // b\r\nBACK", kKeywordTop, kKeywordBack},
         {"high bytes are blanks", "\x80\xff\n\t TOP\xa0LEFT", kKeywordTop, kKeywordLeft},
         {"comment on the last line", "TOP // no line end", kKeywordTop, 0},
         {"only comments", "// one\r// two", 0, 0},
@@ -153,6 +152,9 @@ TEST_F(TextCursorTest, SkipsToTheLineEndOrTheBlockEnd) {
     EXPECT_EQ(*cursor, 0);
     SkipToLineEnd(cursor);
     EXPECT_EQ(*cursor, 0);
+    cursor = "a \"open\nb";
+    SkipToLineEnd(cursor);
+    EXPECT_EQ(Rest(cursor), "\nb");
 }
 
 } // namespace

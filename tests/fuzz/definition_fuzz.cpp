@@ -28,7 +28,9 @@ int32_t NewItemsHandler(TextCursor& cursor) {
         switch (NextKeyword(cursor)) {
         case kKeywordValue:
         case kKeywordScaleZ:
-            value += EvaluateExpression(cursor);
+            // Sums wrap, as the language's own arithmetic does.
+            value = static_cast<int32_t>(static_cast<uint32_t>(value) +
+                                         static_cast<uint32_t>(EvaluateExpression(cursor)));
             break;
         case kKeywordString:
             ReadString(cursor, text, 255);

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -99,6 +101,68 @@ TEST_F(ContentFilesTest, RefusesPathsThatNameNoFileOrLeaveTheDirectory) {
         EXPECT_EQ(host, "unchanged");
         EXPECT_EQ(OpenContentFile(path), nullptr);
     }
+}
+
+// While a level is read each directory is listed once; the choice among names that differ
+// only in case stays the first in name order, and the exact spelling still wins.
+TEST_F(ContentFilesTest, HeldListingsChooseAsAFreshLookupWould) {
+    fs::path dir = content / "QUARVLIN" / "RSRC" / "PCX" / "System";
+    Write(dir / "basic01.pcx", "lower");
+    Write(dir / "BASIC01.PCX", "upper");
+    const char* asked[] = {"BASIC01.PCX", "basic01.pcx", "Basic01.PCX", "BaSiC01.pCx"};
+    const char* fresh[] = {"upper", "lower", "basic", "upper"};
+    auto hold = std::make_unique<ContentListingHold>();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(asked[i]);
+        const std::string path = std::string("C:/QUARVLIN/RSRC/PCX/SYSTEM/") + asked[i];
+        FILE* file = OpenContentFile(path.c_str());
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(ReadAll(file), fresh[i]);
+    }
+    // A file written while the listing is held is not seen until the hold ends.
+    Write(dir / "Added.PCX", "added");
+    EXPECT_EQ(OpenContentFile("C:/QUARVLIN/RSRC/PCX/System/ADDED.PCX"), nullptr);
+    hold.reset();
+    FILE* file = OpenContentFile("C:/QUARVLIN/RSRC/PCX/System/ADDED.PCX");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(ReadAll(file), "added");
+}
+
+struct AmbiguousName {
+    std::string directory;
+    std::string chosen;
+    int count;
+};
+std::vector<AmbiguousName> gAmbiguous;
+
+TEST_F(ContentFilesTest, NamesThatDifferOnlyInCaseAreToldOncePerHold) {
+    fs::create_directories(content / "QUARVLIN" / "RSRC" / "pcx");
+    fs::path dir = content / "QUARVLIN" / "RSRC" / "PCX" / "System";
+    Write(dir / "BASIC01.PCX", "upper");
+    gAmbiguous.clear();
+    SetAmbiguousNameHook([](const char* directory, const char* chosen, int count) {
+        gAmbiguous.push_back({directory, chosen, count});
+    });
+    {
+        ContentListingHold hold;
+        for (int i = 0; i < 3; ++i) {
+            FILE* file = OpenContentFile("C:/QUARVLIN/RSRC/PCX/System/basic01.pcx");
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(ReadAll(file), "upper");
+        }
+    }
+    SetAmbiguousNameHook(nullptr);
+    ASSERT_EQ(gAmbiguous.size(), 2u);
+    EXPECT_EQ(gAmbiguous[0].directory, "QUARVLIN/RSRC");
+    EXPECT_EQ(gAmbiguous[0].chosen, "PCX");
+    EXPECT_EQ(gAmbiguous[0].count, 2);
+    EXPECT_EQ(gAmbiguous[1].directory, "QUARVLIN/RSRC/PCX/System");
+    EXPECT_EQ(gAmbiguous[1].chosen, "BASIC01.PCX");
+    // Unheard, nothing is told.
+    FILE* file = OpenContentFile("C:/QUARVLIN/RSRC/PCX/System/basic01.pcx");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_EQ(gAmbiguous.size(), 2u);
 }
 
 TEST_F(ContentFilesTest, NothingResolvesWithoutAContentDirectory) {

@@ -120,6 +120,44 @@ TEST_F(BlitTest, FillRectFillsOnlyInsideTheClipRectangle) {
     }
 }
 
+TEST_F(BlitTest, WideFillsKeepToTheirRectangle) {
+    // Runs long enough to go in 16-byte stores, with every remainder; black, whose two bytes
+    // agree, goes as a byte fill. The clip is (1, 1)-(20, 4).
+    struct Case {
+        const char* name;
+        Rect rect;
+        uint16_t colour;
+    };
+    const Case cases[] = {
+        {"sixteen pixels", PixelRect(2, 1, 18, 3), 0x1234},
+        {"nineteen pixels", PixelRect(1, 2, 20, 4), 0x1234},
+        {"eleven pixels from an odd column", PixelRect(3, 1, 14, 4), 0x7C00},
+        {"black", PixelRect(2, 1, 13, 4), 0x0000},
+        {"black to the clip", PixelRect(-5, -5, 50, 50), 0x0000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap* target = Target(19, 3, 16);
+        Rect filled;
+        RectIntersect(&c.rect, &target->clipRect, &filled);
+        FillRect(target, &c.rect, c.colour);
+        ExpectPixels(target, [&](int x, int y) { return Inside(filled, x, y) ? c.colour : -1; });
+    }
+}
+
+TEST_F(BlitTest, FillOfWholeRowsStopsAtTheRowsGiven) {
+    // Whole rows lie back to back in the pixels and go as one run: rows 2 to 4 of a 12 x 7
+    // bitmap clipped to its bounds, the rows above and below untouched.
+    for (uint16_t colour : {uint16_t{0x0000}, uint16_t{0x0421}}) {
+        SCOPED_TRACE(colour);
+        Bitmap* target = Target(10, 5, 16);
+        target->clipRect = target->bounds;
+        const Rect rows = PixelRect(-1, 2, 40, 5);
+        FillRect(target, &rows, colour);
+        ExpectPixels(target, [&](int, int y) { return y >= 2 && y < 5 ? colour : -1; });
+    }
+}
+
 TEST_F(BlitTest, FillBitmapIgnoresTheClipRectangle) {
     Bitmap* target = Target(5, 3, 16);
     FillBitmap(target, 0x0421);

@@ -118,14 +118,21 @@ TEST_F(ResourceFilesTest, AnEmptyFileGivesJustTheZeroByte) {
     FreeHandle(handle);
 }
 
-TEST_F(ResourceFilesTest, RefusesADefinitionFileBeyondTheSizeLimit) {
-    Write("QUARVLIN/RSRC/DEF/Largest.DEF", std::string(kMaxDefinitionTextBytes, ' '));
-    Write("QUARVLIN/RSRC/DEF/TooLarge.DEF", std::string(kMaxDefinitionTextBytes + 1, ' '));
-    Handle largest = LoadDefinitionText("Largest");
-    ASSERT_NE(largest, nullptr);
-    EXPECT_EQ(static_cast<const char*>(largest->data)[kMaxDefinitionTextBytes], 0);
-    FreeHandle(largest);
-    EXPECT_EQ(LoadDefinitionText("TooLarge"), nullptr);
+TEST_F(ResourceFilesTest, ReadsAsMuchAsTheBudgetAllowsAndSaysWhyNot) {
+    const std::string text(100000, ' ');
+    Write("QUARVLIN/RSRC/DEF/Large.DEF", text);
+    DefinitionText whole = ReadDefinitionText("Large", 100001);
+    ASSERT_NE(whole.text, nullptr);
+    EXPECT_EQ(whole.refusal, TextRefusal::None);
+    EXPECT_EQ(whole.fileBytes, 100000);
+    EXPECT_EQ(static_cast<const char*>(whole.text->data)[100000], 0);
+    FreeHandle(whole.text);
+    DefinitionText over = ReadDefinitionText("Large", 100000);
+    EXPECT_EQ(over.text, nullptr);
+    EXPECT_EQ(over.refusal, TextRefusal::OverBudget);
+    EXPECT_EQ(over.fileBytes, 100000);
+    EXPECT_EQ(ReadDefinitionText("Missing", 100000).refusal, TextRefusal::Unreadable);
+    EXPECT_EQ(CheckArena(), nullptr);
 }
 
 TEST_F(ResourceFilesTest, AFileTheArenaCannotHoldCountsAsUnreadable) {

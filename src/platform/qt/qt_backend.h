@@ -50,6 +50,7 @@ struct Window {
     QPointer<QWidget> widget; // the top-level window, or the control itself
     QPointer<QWidget> client; // frames: the client area below the menu bar
     QPointer<QMenuBar> menuBar;
+    bool fullScreen = false; // frames: the client area covers the screen, the menu bar hidden
     bool needsPaint = true;
     DeviceContext dc;
 

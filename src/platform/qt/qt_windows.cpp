@@ -34,7 +34,7 @@ const WindowClass* FindClass(LPCSTR name) {
 }
 
 int MenuBarHeight(const Window& window, int width) {
-    if (window.menuBar == nullptr) {
+    if (window.menuBar == nullptr || window.fullScreen) {
         return 0;
     }
     const int forWidth = window.menuBar->heightForWidth(width);
@@ -215,6 +215,30 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD style, int x, 
         ShowWindow(window, SW_SHOW);
     }
     return window;
+}
+
+BOOL SetFullScreen(HWND handle, BOOL fullScreen) {
+    Window* window = LiveWindow(handle);
+    if (window == nullptr || window->kind != WindowKind::Frame || window->widget == nullptr) {
+        return FALSE;
+    }
+    window->fullScreen = fullScreen != FALSE;
+    if (window->menuBar != nullptr) {
+        window->menuBar->setVisible(!window->fullScreen);
+    }
+    if (window->fullScreen) {
+        window->widget->showFullScreen();
+    } else {
+        window->widget->showNormal();
+    }
+    platform::LayOutFrame(*window);
+    window->needsPaint = true;
+    return TRUE;
+}
+
+BOOL IsFullScreen(HWND handle) {
+    const Window* window = LiveWindow(handle);
+    return window != nullptr && window->fullScreen ? TRUE : FALSE;
 }
 
 BOOL IsWindow(HWND window) {

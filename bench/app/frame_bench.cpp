@@ -1,0 +1,66 @@
+// The whole frame on the default 32 x 32 x 32 random world, seen from the start camera: what
+// a frame tick draws (backdrop, actors, traversal, rasterisation) without moving the camera
+// and without the presentation. The shell is started once in this process, headless (no
+// window, nothing presented), on a content tree whose level gives a textured cube type and
+// no layout.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/screen.h"
+#include "app/start_up.h"
+#include "default_world_content.h"
+#include "platform/content_files.h"
+#include "world/camera.h"
+#include "world/texture.h"
+
+namespace {
+
+// The tick's drawing steps, in the tick's order.
+void DrawOneFrame() {
+    AdvanceTextureFrames();
+    DrawBackdrop();
+}
+
+// Starts the program on the default world once; false when it cannot be started.
+bool StartOnDefaultWorld() {
+    static const bool started = [] {
+        const std::string content = MakeDefaultWorldContent(QUARVELIN_CONTENT_DIRECTORY);
+        if (content.empty())
+            return false;
+        SetContentDirectory(content);
+        StartUp(); // reads every file it needs; the tree may go afterwards
+        RemoveContentTree(content);
+        return true;
+    }();
+    return started;
+}
+
+void BM_FrameTickDefaultWorld(benchmark::State& state) {
+    if (!StartOnDefaultWorld()) {
+        state.SkipWithError("the program could not be started on the default world");
+        return;
+    }
+    for (auto _ : state) {
+        DrawOneFrame();
+        benchmark::ClobberMemory();
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameTickDefaultWorld)->Unit(benchmark::kMicrosecond);
+
+// The row flip that each presentation makes twice, around the stretch into the window.
+void BM_FlipScreenRows(benchmark::State& state) {
+    if (!StartOnDefaultWorld()) {
+        state.SkipWithError("the program could not be started on the default world");
+        return;
+    }
+    for (auto _ : state) {
+        FlipBitmapRows(&ScreenBitmap);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FlipScreenRows)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,38 @@
+// Options parsed with CLI11. Errors are one line naming the program, never the toolkit's
+// own usage text, so a script sees exactly what went wrong.
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "app/resources/version.h"
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
+    CommandLineResult result;
+    CommandLine& options = result.options;
+    CLI::Validator existingDirectory = CLI::ExistingDirectory;
+    existingDirectory.description("");
+    CLI::App app("Quarvelin: a software-drawn world of cubes, sprites and actors.", "quarvelin");
+    app.add_option("--content", options.contentDirectory,
+                   "content directory (what \"C:\" maps to) instead of the bundled tree")
+        ->check(existingDirectory)
+        ->type_name("DIR");
+    app.add_option("--level", options.level, "definition file to run instead of \"Level01\"")
+        ->type_name("NAME");
+    app.add_flag("--fullscreen", options.fullScreen, "start full screen (F11 toggles)");
+    app.add_flag("--warnings", options.warnings,
+                 "print the level's findings to standard error while it loads");
+    app.set_version_flag("--version", std::string("quarvelin ") + kProgramVersion);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        result.exitStatus = app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        result.exitStatus = app.exit(version);
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "quarvelin: %s\n", error.what());
+        result.exitStatus = 2;
+    }
+    return result;
+}

@@ -1,0 +1,12 @@
+// F12: the 320 x 224 picture as a PNG file of exact colours in the user's pictures folder.
+#pragma once
+
+#include <string>
+
+// The pictures folder of the XDG user directories (XDG_PICTURES_DIR in
+// $XDG_CONFIG_HOME/user-dirs.dirs, or ~/.config/user-dirs.dirs) when it exists; otherwise
+// the current directory.
+std::string PicturesDirectory();
+// Writes the ScreenBitmap into a new file "quarvelin-YYYYMMDD-HHMMSS.png" there (a number
+// is added when the name is taken); the file's path, or "" with the reason in *error.
+std::string SaveScreenshot(std::string* error);
