@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/frame_tick.h"
 #include "app/start_up.h"
 #include "default_world_content.h"
 #include "memory/memory.h"

@@ -10,22 +10,18 @@
 constexpr const char* kMainClassName = "Quarvelin";
 // A leading blank and two blanks after the name.
 constexpr const char* kMainWindowTitle = " Quarvelin  Work In Progress v001";
+// The client area at creation; the window is as much larger as its frame and menu bar take.
 constexpr int kMainWindowWidth = 640;
 constexpr int kMainWindowHeight = 448;
 constexpr int kTicksPerMessage = 3;
 constexpr const char* kStartLevel = "Level01";
-
-void FrameTick();
 
 struct ApplicationState {
     HINSTANCE instance = nullptr;
     HWND mainWindow = nullptr;
     HDC windowDc = nullptr; // taken once the window exists; every presentation draws through it
     HACCEL accelerators = nullptr;
-    MSG lastMessage;            // its wParam is the exit code
-    uint32_t messagesTaken = 0; // every message the loop took, WM_QUIT aside
-    // What RunFrameTicks runs; tests that watch the loop without a world count ticks here.
-    void (*frameTick)() = FrameTick;
+    MSG lastMessage; // the loop's last message; a WM_QUIT's wParam is the exit code
 };
 
 extern ApplicationState Application;

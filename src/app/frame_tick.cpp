@@ -6,7 +6,7 @@
 #include "app/input_state.h"
 #include "app/screen.h"
 #include "geometry/math_tables.h"
-#include "world/texture.h"
+#include "world/world_draw.h"
 #include "world/world_layout.h"
 
 namespace {
@@ -29,9 +29,9 @@ void PlaceCameraAtStart() {
     LayoutStartPosition(CurrentLayout, &MainCamera->position);
 }
 
-void RunFrameTicks() {
-    for (int tick = 0; tick < kTicksPerMessage; ++tick)
-        Application.frameTick();
+void RunFrameTicks(TickFunction tick) {
+    for (int i = 0; i < kTicksPerMessage; ++i)
+        tick();
 }
 
 Angle DriftHeading(Angle heading) {
@@ -69,7 +69,6 @@ void FrameTick() {
     const MousePosition mouse = GetMousePosition();
     MoveCameraByMouse(camera, MouseOffsetFromCentre(&WindowRect, mouse.x, mouse.y),
                       IsLeftButtonDown() != 0);
-    AdvanceTextureFrames();
-    DrawBackdrop();
+    DrawWorldFrame();
     PresentScreen();
 }

@@ -18,8 +18,13 @@ struct MouseOffset {
 
 // Puts the camera at the layout's start cell; only the position changes.
 void PlaceCameraAtStart();
-// Runs the frame tick three times.
-void RunFrameTicks();
+// One frame: the camera moves by the mouse, the textures animate, the view is drawn and
+// presented.
+void FrameTick();
+using TickFunction = void (*)();
+// Runs the tick three times: FrameTick in the program, a tick of their own in the tests
+// that watch the loop without a world.
+void RunFrameTicks(TickFunction tick = FrameTick);
 
 // A heading off the multiples of 4,096 turns back by 1,024; the others stay.
 Angle DriftHeading(Angle heading);

@@ -13,6 +13,7 @@
 #include "memory/memory.h"
 #include "resources/blit.h"
 #include "text/font.h"
+#include "world/actors.h"
 #include "world/camera.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
@@ -52,6 +53,7 @@ void InitEngine() {
     InitKeywordTable();
     InitMathTables();
     InitGraphics();
+    InitActors();
     InitWorldLayout(kDefaultWorldSize, kDefaultWorldSize, kDefaultWorldSize);
 }
 
@@ -71,4 +73,5 @@ void BeginLevel() {
     SelectDrawingTarget(&ScreenBitmap);
     InitCamera(DrawingTarget, &DrawingTarget->clipRect, MainCamera->backdrop);
     PlaceCameraAtStart();
+    SpawnActors();
 }

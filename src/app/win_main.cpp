@@ -14,6 +14,22 @@ namespace {
 
 bool gStartFullScreen = false;
 
+// Grows the window by what its frame and menu bar take from the client area, so that the
+// client area is exactly the size asked for and the picture a clean double in both
+// directions. The menu bar may settle at its final height only once shown, so this runs
+// again then.
+void FitClientArea(HWND window, int width, int height) {
+    RECT outer;
+    RECT client;
+    if (!GetWindowRect(window, &outer) || !GetClientRect(window, &client))
+        return;
+    const int missingWidth = width - (client.right - client.left);
+    const int missingHeight = height - (client.bottom - client.top);
+    if (missingWidth != 0 || missingHeight != 0)
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + missingWidth,
+                     outer.bottom - outer.top + missingHeight, SWP_NOMOVE | SWP_NOZORDER);
+}
+
 } // namespace
 
 void SetStartFullScreen(bool on) {
@@ -42,7 +58,9 @@ int CreateMainWindow(HINSTANCE instance, int showState) {
         return 0;
     Application.mainWindow = window;
     Application.windowDc = GetDC(window);
+    FitClientArea(window, kMainWindowWidth, kMainWindowHeight);
     ShowWindow(window, showState);
+    FitClientArea(window, kMainWindowWidth, kMainWindowHeight);
     UpdateWindow(window);
     return 1;
 }
@@ -51,17 +69,17 @@ void LoadMainAccelerators(HINSTANCE instance) {
     Application.accelerators = LoadAcceleratorsA(instance, kTessaryResourceName);
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(TickFunction tick) {
     MSG& message = Application.lastMessage;
     while (GetMessageA(&message, nullptr, 0, 0)) {
         if (!TranslateAcceleratorA(Application.mainWindow, Application.accelerators, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        ++Application.messagesTaken;
-        RunFrameTicks();
+        RunFrameTicks(tick);
+        // The press posted a quit of 0; its own wParam (MK_RBUTTON) is no exit code.
         if (QuitRequested != 0)
-            break;
+            return 0;
     }
     return static_cast<int>(message.wParam);
 }

@@ -2,17 +2,20 @@
 // message loop that runs three frame ticks after every message it takes.
 #pragma once
 
+#include "app/frame_tick.h"
 #include "platform/windows_api.h"
 
-// Returns the wParam of the last message taken.
+// Returns the loop's exit code.
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showState);
 // With on, the window goes full screen as soon as it is shown (the --fullscreen option).
 void SetStartFullScreen(bool on);
 ATOM RegisterMainClass(HINSTANCE instance);
-// 1 once the window exists, holds its device context and has been shown; 0 on failure.
+// 1 once the window exists with a client area of 640 x 448, holds its device context and
+// has been shown; 0 on failure.
 int CreateMainWindow(HINSTANCE instance, int showState);
 // Loads the "TESSARY" accelerators for the loop.
 void LoadMainAccelerators(HINSTANCE instance);
-// Takes messages until WM_QUIT, or until a right button press has had its ticks; returns
-// the wParam of the last message taken.
-int RunMessageLoop();
+// Takes messages until WM_QUIT, or until a right button press has had its ticks, running
+// the ticks after every message taken. Returns the quit's wParam; a right button press ends
+// normally, with 0, as the menu's Exit and the close box do.
+int RunMessageLoop(TickFunction tick = FrameTick);

@@ -16,9 +16,21 @@ constexpr uint16_t kCubeSprite = 2;
 
 // Texture slots: the six sides by side number (BACK 0, TOP 1, RIGHT 2, BOTTOM 3, LEFT 4,
 // FRONT 5), then the sprite's texture.
+constexpr int kSideBack = 0;
+constexpr int kSideTop = 1;
+constexpr int kSideRight = 2;
+constexpr int kSideBottom = 3;
+constexpr int kSideLeft = 4;
+constexpr int kSideFront = 5;
 constexpr int kCubeSides = 6;
 constexpr int kSpriteSlot = 6;
 constexpr int kCubeTextureSlots = 7;
+
+// Sprite orientations.
+constexpr int16_t kSpriteHorizontal = 6;
+constexpr int16_t kSpriteVertical = 7;
+constexpr int16_t kSpriteSide = 8;
+constexpr int16_t kSpriteDiagonal = 9;
 
 // Render-mode bits that let the faces behind a cube show through it.
 constexpr uint16_t kSeeThroughRenderModes = 1138; // TRANSPARENT|BLEND|DARKEN|LIGHTEN|DITR

@@ -1,7 +1,6 @@
 // The message loop with a tick of the test's own: three ticks after every message taken,
 // the ticks that still follow a right button press, none for WM_QUIT, none while the About
 // box is open, and the accelerators in front of the window procedure.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,7 @@ namespace {
 
 // A tick only notes which message it follows; a runaway loop is stopped from here.
 struct TickLog {
-    std::vector<uint32_t> messageNumbers; // Application.messagesTaken at each tick
-    std::vector<UINT> messages;
+    std::vector<UINT> messages; // the loop's last message at each tick
     void (*afterTick)() = nullptr;
 };
 TickLog Log;
@@ -25,25 +23,31 @@ TickLog Log;
 constexpr size_t kRunawayTicks = 600;
 
 void CountingTick() {
-    Log.messageNumbers.push_back(Application.messagesTaken);
     Log.messages.push_back(Application.lastMessage.message);
     if (Log.afterTick != nullptr)
         Log.afterTick();
-    if (Log.messageNumbers.size() == kRunawayTicks) {
+    if (Log.messages.size() == kRunawayTicks) {
         ADD_FAILURE() << "the loop did not stop";
         QuitRequested = 1;
         PostQuitMessage(99);
     }
 }
 
-// Every message taken was followed by exactly three ticks, in order.
-void ExpectThreeTicksPerMessage() {
-    std::map<uint32_t, int> ticks;
-    for (uint32_t number : Log.messageNumbers)
-        ++ticks[number];
-    EXPECT_EQ(Log.messageNumbers.size(), 3u * Application.messagesTaken);
-    for (uint32_t number = 1; number <= Application.messagesTaken; ++number)
-        EXPECT_EQ(ticks[number], 3) << "message " << number;
+int RunCountedLoop() {
+    return RunMessageLoop(CountingTick);
+}
+
+// The messages taken, one for each run of three ticks that all follow the same message; a
+// message with more or fewer ticks breaks the runs.
+std::vector<UINT> MessagesWithThreeTicks() {
+    std::vector<UINT> messages;
+    EXPECT_EQ(Log.messages.size() % 3, 0u);
+    for (size_t i = 0; i + 3 <= Log.messages.size(); i += 3) {
+        EXPECT_EQ(Log.messages[i + 1], Log.messages[i]) << "tick " << i + 1;
+        EXPECT_EQ(Log.messages[i + 2], Log.messages[i]) << "tick " << i + 2;
+        messages.push_back(Log.messages[i]);
+    }
+    return messages;
 }
 
 class MessageLoopTest : public ShellTest {
@@ -51,7 +55,6 @@ class MessageLoopTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         Log = TickLog{};
-        Application.frameTick = CountingTick;
     }
 };
 
@@ -62,12 +65,10 @@ TEST_F(MessageLoopTest, TicksStillFollowTheRightButtonPress) {
     PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 40));
     PostMessageA(window, WM_KEYUP, 'B', 1); // never read
 
-    const int code = RunMessageLoop();
-    ExpectThreeTicksPerMessage();
-    ASSERT_GE(Log.messages.size(), 3u);
-    for (size_t i = Log.messages.size() - 3; i < Log.messages.size(); ++i)
-        EXPECT_EQ(Log.messages[i], WM_RBUTTONDOWN);
-    EXPECT_EQ(code, static_cast<int>(MK_RBUTTON)) << "the button message's wParam";
+    const int code = RunCountedLoop();
+    EXPECT_EQ(MessagesWithThreeTicks(),
+              (std::vector<UINT>{WM_KEYUP, WM_MOUSEMOVE, WM_RBUTTONDOWN}));
+    EXPECT_EQ(code, 0) << "a normal end, not the button message's wParam";
     EXPECT_EQ(MainInput.mouseX, 30);
     // The loop stopped before reading WM_QUIT or anything behind the press.
     EXPECT_TRUE(PeekPending(nullptr, WM_QUIT));
@@ -78,33 +79,40 @@ TEST_F(MessageLoopTest, NoTicksRunForQuit) {
     HWND window = MakeMainWindow();
     PostMessageA(window, WM_KEYUP, 'A', 1);
     PostQuitMessage(5);
-    const int code = RunMessageLoop();
+    const int code = RunCountedLoop();
     EXPECT_EQ(code, 5);
-    EXPECT_EQ(Application.messagesTaken, 1u);
-    EXPECT_EQ(Log.messageNumbers.size(), 3u);
+    EXPECT_EQ(MessagesWithThreeTicks(), std::vector<UINT>{WM_KEYUP});
 }
 
-TEST_F(MessageLoopTest, ExitEndsTheLoopWhenTheQuitArrives) {
-    HWND window = MakeMainWindow();
-    PostMessageA(window, WM_COMMAND, kCommandExit, 0);
-    const int code = RunMessageLoop();
-    EXPECT_EQ(code, 0);
-    EXPECT_FALSE(IsWindow(window));
-    ExpectThreeTicksPerMessage();
-    EXPECT_EQ(Log.messages.back(), WM_COMMAND);
+// The menu's Exit and the close box destroy the window; the loop ends on the quit that
+// follows, normally.
+TEST_F(MessageLoopTest, ExitAndTheCloseBoxEndTheLoopWhenTheQuitArrives) {
+    struct Case {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    };
+    for (const Case c :
+         {Case{"File > Exit", WM_COMMAND, kCommandExit}, Case{"close box", WM_CLOSE, 0}}) {
+        SCOPED_TRACE(c.name);
+        Log = TickLog{};
+        HWND window = MakeMainWindow();
+        PostMessageA(window, c.message, c.wParam, 0);
+        const int code = RunCountedLoop();
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_EQ(MessagesWithThreeTicks(), std::vector<UINT>{c.message});
+    }
 }
 
 TEST_F(MessageLoopTest, PaintKeepsTheLoopTurningWithoutInput) {
     MakeMainWindow();
     Log.afterTick = [] {
-        if (Log.messageNumbers.size() == 30)
+        if (Log.messages.size() == 30)
             QuitRequested = 1;
     };
-    RunMessageLoop();
-    EXPECT_EQ(Log.messageNumbers.size(), 30u);
-    ExpectThreeTicksPerMessage();
-    for (UINT message : Log.messages)
-        EXPECT_EQ(message, WM_PAINT);
+    RunCountedLoop();
+    EXPECT_EQ(MessagesWithThreeTicks(), std::vector<UINT>(10, WM_PAINT));
 }
 
 TEST_F(MessageLoopTest, NoTicksWhileTheAboutBoxIsOpen) {
@@ -113,7 +121,7 @@ TEST_F(MessageLoopTest, NoTicksWhileTheAboutBoxIsOpen) {
     bool shown = false;
     SetDialogShownHook([&](HWND dialog) {
         shown = true;
-        ticksWhenShown = Log.messageNumbers.size();
+        ticksWhenShown = Log.messages.size();
         // The box's own loop hands the main window its messages, without ticks.
         PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(11, 12));
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -123,11 +131,11 @@ TEST_F(MessageLoopTest, NoTicksWhileTheAboutBoxIsOpen) {
             QuitRequested = 1;
     };
     PostMessageA(window, WM_COMMAND, kCommandAbout, 0);
-    RunMessageLoop();
+    RunCountedLoop();
     ASSERT_TRUE(shown);
     EXPECT_EQ(ticksWhenShown, 0u);
-    EXPECT_EQ(Log.messageNumbers.size(), 3u) << "only the command's own ticks, once it closed";
-    EXPECT_EQ(Application.messagesTaken, 1u);
+    EXPECT_EQ(MessagesWithThreeTicks(), std::vector<UINT>{WM_COMMAND})
+        << "only the command's own ticks, once it closed";
     EXPECT_EQ(MainInput.mouseX, 11);
     EXPECT_EQ(MainInput.mouseY, 12);
 }
@@ -141,7 +149,7 @@ class AcceleratorTest : public MessageLoopTest {
         ASSERT_NE(Application.accelerators, nullptr);
         camera.position = Vector3{IntToFixed(1), IntToFixed(2), IntToFixed(3)};
         Log.afterTick = [] {
-            if (Log.messageNumbers.size() == 3)
+            if (Log.messages.size() == 3)
                 QuitRequested = 1;
         };
     }
@@ -161,15 +169,16 @@ TEST_F(AcceleratorTest, F1OpensHelpAndNeverReachesTheWindowAsAKey) {
         return IDOK;
     });
     PostMessageA(window, WM_KEYDOWN, VK_F1, 1);
-    RunMessageLoop();
+    RunCountedLoop();
     EXPECT_EQ(helpCommands.size() + boxes, 1u) << "help opened, or its failure was shown";
     EXPECT_FALSE(CameraMoved()) << "the accelerator consumed the key";
-    EXPECT_EQ(Log.messageNumbers.size(), 3u) << "a consumed message still has its ticks";
+    EXPECT_EQ(MessagesWithThreeTicks(), std::vector<UINT>{WM_KEYDOWN})
+        << "a consumed message still has its ticks";
 }
 
 TEST_F(AcceleratorTest, OtherKeysReachTheWindowAndResetTheCamera) {
     PostMessageA(window, WM_KEYDOWN, VK_F1 + 1, 1);
-    RunMessageLoop();
+    RunCountedLoop();
     EXPECT_TRUE(CameraMoved());
     EXPECT_EQ(camera.position.x, IntToFixed(16));
 }
@@ -184,10 +193,10 @@ TEST_F(AcceleratorTest, AltQuestionMarkOpensTheAboutBox) {
             PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         });
         Log = TickLog{};
-        Log.afterTick = [] { QuitRequested = Log.messageNumbers.size() % 3 == 0; };
+        Log.afterTick = [] { QuitRequested = Log.messages.size() % 3 == 0; };
         QuitRequested = 0;
         PostMessageA(window, WM_SYSCHAR, static_cast<WPARAM>(key), kKeyAltHeldBit | 1);
-        RunMessageLoop();
+        RunCountedLoop();
         EXPECT_EQ(shown, 1);
         SetDialogShownHook(nullptr);
     }

@@ -103,6 +103,25 @@ void ExpectStretchedAxis(const PresentedFrame& frame, bool alongX) {
     EXPECT_EQ(previous, sourceSize - 1) << "the last source row or column is shown";
 }
 
+// The window opens with room for the picture at exactly twice its size: every screen pixel
+// becomes a 2 x 2 block, so no row of a glyph comes out thinner than the others.
+TEST_F(ScreenTest, TheWindowOpensWithAClientAreaOfTwiceThePicture) {
+    RECT client;
+    ASSERT_TRUE(GetClientRect(window, &client));
+    EXPECT_EQ(client.right - client.left, 640);
+    EXPECT_EQ(client.bottom - client.top, 448);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            ScreenRow(y)[x] = static_cast<uint16_t>(((x * 7 + y * 13) & 0x3FF) | (y & 31) << 10);
+    const PresentedFrame frame = Present();
+    ASSERT_EQ(frame.width, 640);
+    ASSERT_EQ(frame.height, 448);
+    for (int y = 0; y < 448; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(Colour15(frame.pixels[size_t(y) * 640 + size_t(x)]), ScreenRow(y / 2)[x / 2])
+                << "at " << x << ", " << y;
+}
+
 TEST_F(ScreenTest, ThePictureFillsAClientAreaOfAnySize) {
     struct Size {
         int width, height;

@@ -14,6 +14,7 @@
 #include "geometry/math_tables.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
+#include "world/actors.h"
 #include "world/world_layout.h"
 
 namespace {
@@ -48,8 +49,9 @@ TEST_F(StartUpTest, BuildsTheEngineRunsTheLevelAndPlacesTheCamera) {
     PostMessageA(window, WM_LBUTTONUP, 0, 0);
     StartUp();
 
-    const char* commands[] = {"NEWBITMAP", "NEWPALETTE", "NEWTEXTURE", "NEWCAMERA"};
-    for (int i = 0; i < 4; ++i) {
+    const char* commands[] = {"NEWBITMAP",    "NEWPALETTE",  "NEWTEXTURE",    "NEWCAMERA",
+                              "NEWACTORTYPE", "NEWCUBETYPE", "NEWWORLDLAYOUT"};
+    for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(commands[i]);
         const Keyword* entry = KeywordEntry(static_cast<KeywordId>(kFixedKeywordCount + i));
         ASSERT_NE(entry, nullptr);
@@ -57,6 +59,7 @@ TEST_F(StartUpTest, BuildsTheEngineRunsTheLevelAndPlacesTheCamera) {
         EXPECT_NE(entry->handler, nullptr);
     }
     EXPECT_EQ(EntriesNamed("NEWBITMAP"), 2) << "the drawing target is selected twice";
+    EXPECT_EQ(EntriesNamed("NEWACTORTYPE"), 1);
     EXPECT_EQ(EntriesNamed("NEWCUBETYPE"), 1);
     EXPECT_EQ(EntriesNamed("NEWWORLDLAYOUT"), 1);
 
@@ -83,6 +86,25 @@ TEST_F(StartUpTest, BuildsTheEngineRunsTheLevelAndPlacesTheCamera) {
     EXPECT_GT(inked(2, 10), 20);
     EXPECT_EQ(inked(kScreenHeight - 40, kScreenHeight), 0);
     EXPECT_GE(PresentationCount(window), 4u) << "two clears and at least one PRINT shown";
+}
+
+TEST_F(StartUpTest, TheLevelBeginsWithTheActorsOfItsLayout) {
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    PostMessageA(window, WM_LBUTTONUP, 0, 0);
+    StartUp();
+    ASSERT_NE(Actors, nullptr);
+    EXPECT_EQ(FarthestActor(Actors), nullptr) << "the bundled world holds no actor codes";
+
+    // Beginning the level again finds the actor codes the layout holds now.
+    const int32_t cell = WorldCellIndex(CurrentLayout, 3, 4, 5);
+    CurrentLayout->cells[cell] = 128;
+    BeginLevel();
+    EXPECT_EQ(CurrentLayout->cells[cell], 0);
+    Actor* actor = FarthestActor(Actors);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(actor->position.x, IntToFixed(3) + 0x8000);
+    EXPECT_EQ(actor->position.z, IntToFixed(5) + 0x8000);
+    EXPECT_EQ(actor->type, &ActorTypeTable[0]);
 }
 
 } // namespace

@@ -93,7 +93,11 @@ found_main() {
 wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 left=$X top=$Y width=$WIDTH height=$HEIGHT
-[ "$width" -eq 640 ] && [ "$height" -eq 448 ] || fail "window is ${width}x$height, not 640x448"
+# The client area under the menu bar is 640 x 448, twice the picture in both directions.
+[ "$width" -eq 640 ] && [ "$height" -gt 448 ] ||
+    fail "window is ${width}x$height, not 640 wide with room for a menu bar over 448 rows"
+client_top=$((top + height - 448))
+centre_x=$((left + 320)) centre_y=$((client_top + 224))
 
 shot=$work/shot.png
 take_shot() { import -window root "$shot" 2> /dev/null; }
@@ -102,27 +106,28 @@ level() { convert "$shot" -crop "$1x$2+$3+$4" +repage -colorspace gray -format "
 region_black() { [ "$(level "$@" maxima)" -le 8 ]; }
 region_white() { [ "$(level "$@" minima)" -ge 247 ]; }
 
-# The level's first frames fill the client area below the menu bar, to the window's right
-# and bottom edges: not one flat colour, and lit at the top right where the sky shows (the
-# greeting before them is white text on black at the left); the menu bar above is light.
+# The level's first frames fill the 640 x 448 client area below the menu bar, to the
+# window's right and bottom edges: not one flat colour, and lit at the top right where the sky
+# shows (the greeting before them is white text on black at the left); the menu bar above it
+# is light.
 picture_shown() {
     take_shot &&
-        [ $(($(level 640 400 "$left" $((top + 40)) maxima) - $(level 640 400 "$left" $((top + 40)) minima))) -ge 32 ] &&
-        [ "$(level 200 60 $((left + 420)) $((top + 40)) mean)" -ge 40 ] &&
-        region_white 1 10 $((left + 640)) $((top + 100)) &&
-        region_white 10 1 $((left + 300)) $((top + 448)) &&
+        [ $(($(level 640 448 "$left" "$client_top" maxima) - $(level 640 448 "$left" "$client_top" minima))) -ge 32 ] &&
+        [ "$(level 200 60 $((left + 420)) "$client_top" mean)" -ge 40 ] &&
+        region_white 1 10 $((left + 640)) $((client_top + 100)) &&
+        region_white 10 1 $((left + 300)) $((client_top + 448)) &&
         [ "$(level 200 8 $((left + 2)) $((top + 2)) mean)" -ge 128 ]
 }
 
 if [ -n "$content" ] && grep -qi WAITCLICK "$content/QUARVLIN/RSRC/DEF/Level01.DEF"; then
     # The level holds its greeting until a click: text shows at the top left.
-    greeting_shown() { take_shot && [ "$(level 300 30 "$left" $((top + 20)) maxima)" -ge 64 ]; }
+    greeting_shown() { take_shot && [ "$(level 300 30 "$left" $((client_top + 2)) maxima)" -ge 64 ]; }
     wait_for 100 greeting_shown || fail "no greeting while the level waits for a click"
 fi
 
-xdotool mousemove $((left + 320)) $((top + 240)) click 1
-xdotool mousemove $((left + 420)) $((top + 300)) mousedown 1 mousemove $((left + 200)) $((top + 150)) mouseup 1
-xdotool mousemove $((left + 320)) $((top + 240))
+xdotool mousemove "$centre_x" "$centre_y" click 1
+xdotool mousemove $((left + 420)) $((client_top + 300)) mousedown 1 mousemove $((left + 200)) $((client_top + 150)) mouseup 1
+xdotool mousemove "$centre_x" "$centre_y"
 wait_for 100 picture_shown || fail "the presented picture does not fill the client area"
 kill -0 "$program_pid" 2> /dev/null || fail "the program ended on a left click"
 
@@ -136,8 +141,9 @@ found_about() {
 wait_for 100 found_about || fail "Alt+? did not open the About box"
 eval "$(xdotool getwindowgeometry --shell "$about")"
 about_centre_x=$((X + WIDTH / 2)) about_centre_y=$((Y + HEIGHT / 2))
+window_centre_y=$((top + height / 2))
 [ $((about_centre_x - (left + 320))) -ge -2 ] && [ $((about_centre_x - (left + 320))) -le 2 ] &&
-    [ $((about_centre_y - (top + 224))) -ge -2 ] && [ $((about_centre_y - (top + 224))) -le 2 ] ||
+    [ $((about_centre_y - window_centre_y)) -ge -2 ] && [ $((about_centre_y - window_centre_y)) -le 2 ] ||
     fail "the About box is not centred over the window"
 about_shown() { take_shot && [ "$(level 40 10 $((X + 4)) $((Y + HEIGHT - 14)) minima)" -ge 128 ]; }
 wait_for 50 about_shown || fail "the About box is not drawn"
@@ -147,7 +153,7 @@ wait_for 100 about_closed || fail "Escape did not close the About box"
 wait_for 100 picture_shown || fail "the picture did not come back after the About box"
 
 # F1 opens the help document; it is moved aside so that the window stays reachable.
-xdotool mousemove $((left + 320)) $((top + 240))
+xdotool mousemove "$centre_x" "$centre_y"
 xdotool key --window "$main_window" F1
 help_window=
 found_help() {
@@ -158,12 +164,12 @@ wait_for 100 found_help || fail "F1 did not open help ($(find_window '^Quarvelin
 xdotool windowmove "$help_window" 700 500
 
 # A right-click ends the program.
-xdotool mousemove $((left + 320)) $((top + 240)) click 3
+xdotool mousemove "$centre_x" "$centre_y" click 3
 ended() { ! kill -0 "$program_pid" 2> /dev/null; }
 wait_for 100 ended || fail "the program did not end on a right-click"
 wait "$program_pid"
 status=$?
 program_pid=
-# The exit code is the wParam of the right button message: MK_RBUTTON.
-[ "$status" -eq 2 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+# A right-click is a normal way out: status 0, so that make run reports no error.
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
 echo "PASSED ($mode)"

@@ -5,6 +5,7 @@
 // own system files, so the level goes through the real start-up, the camera's start and a
 // few frame ticks with drawing, headless, as the level-author tool runs it.
 #include "app/app_state.h"
+#include "app/frame_tick.h"
 #include "app/input_state.h"
 #include "app/screen.h"
 #include "app/start_up.h"

@@ -6,6 +6,7 @@
 #include "deflang/keyword_table.h"
 #include "resources/bitmap.h"
 #include "resources/bitmap_command.h"
+#include "world/actors.h"
 #include "world/camera.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
@@ -24,7 +25,7 @@ TEST_F(RegistrationTest, StartUpOrderGivesTheCommandsIdsSeventyToSeventySix) {
     RegisterPaletteCommand();
     InitTextures();
     InitCameraModule(screen, &screen->clipRect);
-    RegisterKeyword("NEWACTORTYPE", 0, 0, nullptr); // the actors' place in the order
+    InitActors();
     InitWorldLayout(32, 32, 32);
 
     const char* names[] = {"NEWBITMAP",    "NEWPALETTE",  "NEWTEXTURE",    "NEWCAMERA",
@@ -42,9 +43,7 @@ TEST_F(RegistrationTest, StartUpOrderGivesTheCommandsIdsSeventyToSeventySix) {
         lower += " {";
         TextCursor cursor = lower.c_str();
         EXPECT_EQ(LookupKeyword(cursor), id);
-        if (id != 74) {
-            EXPECT_NE(KeywordHandler(id), nullptr);
-        }
+        EXPECT_NE(KeywordHandler(id), nullptr);
     }
 }
 

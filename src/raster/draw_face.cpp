@@ -1,0 +1,73 @@
+// The face dispatch: settle flags and shade, turn the face by the heading, and hand it to
+// the routine its shape allows. At a heading that is not a whole quarter turn only the
+// general quad can draw it; otherwise the integer parts of the corners decide between the
+// aligned blit, the two trapezoid families and the general quad.
+#include "raster/draw_face.h"
+
+#include <algorithm>
+
+#include "raster/aligned_blit.h"
+#include "raster/general_quad.h"
+#include "raster/trapezoid_fill.h"
+#include "resources/bitmap.h"
+#include "resources/render_flags.h"
+
+RasterView FaceView;
+
+namespace {
+
+constexpr Angle kQuarterTurnFraction = 0x3FFF;
+
+bool IsAlignedRectangle(const FaceQuad& q) {
+    const Point2* p = q.p;
+    return FixedToInt(p[0].y) == FixedToInt(p[1].y) && FixedToInt(p[0].x) == FixedToInt(p[3].x) &&
+           FixedToInt(p[1].x) == FixedToInt(p[2].x) && FixedToInt(p[2].y) == FixedToInt(p[3].y);
+}
+
+// The destination rectangle from the full corner values; a face drawn upside down or
+// mirrored says so in FLIPV and FLIPH.
+void BlitRectangle(const FaceQuad& q, Bitmap* texture, const Rect* sourceRect, uint16_t flags,
+                   Bitmap* target) {
+    const Point2* p = q.p;
+    const Rect destination{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y),
+                           std::max(p[0].x, p[1].x), std::max(p[0].y, p[3].y)};
+    if (p[3].y < p[0].y)
+        flags |= FLIPV;
+    if (p[1].x < p[0].x)
+        flags |= FLIPH;
+    BlitAlignedFace(texture, target, sourceRect, &destination, flags);
+}
+
+} // namespace
+
+void DrawFace(const FaceQuad* face, Bitmap* texture, const Rect* sourceRect, int16_t depth0,
+              int16_t depth1, uint16_t shade, uint16_t flags) {
+    if (face == nullptr || texture == nullptr)
+        return;
+    if (flags == 0)
+        flags = texture->renderFlags;
+    if (shade != 0)
+        texture->shadeOffset = shade;
+    Bitmap* target = FaceView.target;
+    if (target == nullptr)
+        return;
+
+    FaceQuad q;
+    RotateFace(face, &q, FaceView.heading);
+    if ((FaceView.heading & kQuarterTurnFraction) != 0) {
+        FillGeneralQuad(&q, texture, sourceRect, depth0, depth1, target);
+        return;
+    }
+    if (IsAlignedRectangle(q)) {
+        BlitRectangle(q, texture, sourceRect, flags, target);
+        return;
+    }
+    const FaceFill member = ChooseFaceFill(MergeRenderFlags(texture->renderFlags, flags));
+    if (FixedToInt(q.p[0].y) == FixedToInt(q.p[1].y)) {
+        FillHorizontalFace(member, &q, texture, sourceRect, depth0, depth1, target);
+    } else if (FixedToInt(q.p[0].x) == FixedToInt(q.p[1].x)) {
+        FillVerticalFace(member, &q, texture, sourceRect, depth0, depth1, target);
+    } else {
+        FillGeneralQuad(&q, texture, sourceRect, depth0, depth1, target);
+    }
+}

@@ -1,0 +1,61 @@
+// The actor type table and the actor pool: arena blocks made once at start-up. A type's
+// scale is worked out once from its texture's first frame; a type that can never be drawn
+// (no texture, or a frame without width or height) is told to the level author.
+#include <algorithm>
+
+#include "memory/memory.h"
+#include "resources/diagnostics.h"
+#include "world/actors.h"
+#include "world/texture.h"
+
+ActorType* ActorTypeTable = nullptr;
+int16_t ActorTypeCount = 0;
+ActorList* Actors = nullptr;
+ActorLimitCounts ActorLimits;
+
+void InitActors() {
+    ActorTypeTable = static_cast<ActorType*>(
+        AllocBlock(int32_t(kActorTypeCapacity * sizeof(ActorType)), kBlockCleared));
+    ActorTypeCount = 0;
+    Actors = static_cast<ActorList*>(AllocBlock(int32_t(sizeof(ActorList)), kBlockCleared));
+    if (Actors != nullptr)
+        ResetActorList(Actors);
+    ActorLimits = ActorLimitCounts{};
+    RegisterActorTypeCommand();
+}
+
+// Texel size: the size over the larger side of the band the type shows for cell (0, 0);
+// 0 when there is nothing to measure.
+static Fixed TypeScale(const Texture* texture, Fixed size) {
+    if (texture == nullptr)
+        return 0;
+    const Rect band = TextureSourceRect(texture, 0, 0);
+    const int32_t width = FixedSub(band.right, band.left) >> 16;
+    const int32_t height = FixedSub(band.bottom, band.top) >> 16;
+    const int32_t larger = std::max(width, height);
+    return larger > 0 ? size / larger : 0;
+}
+
+int16_t CreateActorType(Texture* texture, Fixed size, uint16_t moveType) {
+    if (ActorTypeTable == nullptr || ActorTypeCount >= kActorTypeCapacity)
+        return -1;
+    const int16_t index = ActorTypeCount++;
+    ActorType& type = ActorTypeTable[index];
+    type = ActorType{};
+    type.texture = texture;
+    type.scale = TypeScale(texture, size);
+    const Fixed half = size >> 1;
+    type.box = Box3{-half, -half, -half, half, half, half};
+    type.moveType = moveType;
+    type.moveStep = MoveStepForType(moveType);
+    if (type.scale == 0) {
+        ++ActorLimits.typesNeverDrawn;
+        if (texture == nullptr)
+            ReportWarning("actor type %d has no texture (TXTR): its actors are never drawn", index);
+        else
+            ReportWarning("actor type %d has a frame without width or height, or a SCALE of 0: "
+                          "its actors are never drawn",
+                          index);
+    }
+    return index;
+}
