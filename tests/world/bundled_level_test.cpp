@@ -1,21 +1,25 @@
 // The bundled level, run from the committed content tree: every file it inserts runs to its
 // end, its own palette replaces the start-up one, and the textures, cube types and layout
 // show each feature the engine has.
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "color/colour_settings.h"
 #include "color/palette_command.h"
 #include "color/shade_table.h"
 #include "deflang/print_statement.h"
 #include "deflang/statements.h"
+#include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
 #include "resources/bitmap.h"
 #include "resources/bitmap_command.h"
 #include "resources/image_loading.h"
 #include "resources/render_flags.h"
+#include "world/actors.h"
 #include "world/camera.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
@@ -41,6 +45,7 @@ class BundledLevelTest : public WorldTest {
         InitColourTables();
         InitTextures();
         InitCameraModule(screen, &screen->clipRect);
+        InitActors();
         InitWorldLayout(32, 32, 32);
         PrintPosition = Point2{};
         RunDefinitionFile("Level01");
@@ -97,6 +102,7 @@ TEST_F(BundledLevelTest, TexturesHaveTheirImagesModesAndFrames) {
         {"Sand", kSolid, 1, 64, 64},
         {"Mural", kSolid, 1, 128, 64},
         {"Glass", TRANSPARENT, 1, 64, 64},
+        {"CaseGlass", TRANSPARENT, 1, 64, 64},
         {"SmokedGlass", DARKEN | TRANSPARENT, 1, 64, 64},
         {"Water", BLEND | OPEQUE, 4, 64, 64},
         {"SignBoard", TRANSPARENT | AUTOTRANS, 1, 64, 64},
@@ -164,7 +170,7 @@ TEST_F(BundledLevelTest, CubeTypesCoverSolidSeeThroughAndEveryOrientation) {
             EXPECT_NE(cube.textures[side], nullptr) << "side " << side;
     }
     EXPECT_EQ(orientations, (std::set<int>{6, 7, 8}));
-    EXPECT_GE(seeThroughSolid, 3) << "glass, darkened glass and water";
+    EXPECT_GE(seeThroughSolid, 4) << "window and case glass, darkened glass and water";
     EXPECT_GT(solid, seeThroughSolid);
     // A grass block: grass on top, the turf's edge on the sides, earth below.
     const int meadow = NameValue("Meadow");
@@ -199,7 +205,76 @@ TEST_F(BundledLevelTest, LayoutImageGivesTheWorldItsCellsStartAndActors) {
     Vector3 start;
     LayoutStartPosition(CurrentLayout, &start);
     EXPECT_EQ(start.x, 16 * 65536 + 0x8000);
-    EXPECT_EQ(start.z, 0x8000);
+    EXPECT_EQ(start.y, 8 * 65536 + 0x8000);
+    EXPECT_EQ(start.z, 1 * 65536 + 0x8000);
+}
+
+int Cell(Fixed v) {
+    return v >> 16;
+}
+
+// The actors as the level places them, and how they behave over many ticks: the marbles stay
+// in their case, the beetle on its wall, the fireflies follow it in a chain and come to share
+// cells with it.
+TEST_F(BundledLevelTest, ActorsOfEveryMoveTypeKeepToTheirPlaces) {
+    ASSERT_EQ(ActorTypeCount, 5);
+    const uint16_t moves[] = {kMovePingPong, kMovePingPong, kMoveFollowEdge, kMoveFollower,
+                              kMoveStatic};
+    for (int type = 0; type < 5; ++type) {
+        EXPECT_EQ(ActorTypeTable[type].moveType, moves[type]) << type;
+        EXPECT_NE(ActorTypeTable[type].scale, 0) << "type " << type << " can be drawn";
+    }
+    SpawnActors();
+    const ActorType* beetleType = &ActorTypeTable[2];
+    const ActorType* fireflyType = &ActorTypeTable[3];
+    Actor* beetle = nullptr;
+    int fireflies = 0, marbles = 0;
+    for (Actor* a = FarthestActor(Actors); a != nullptr; a = NearerActor(a)) {
+        beetle = a->type == beetleType ? a : beetle;
+        fireflies += a->type == fireflyType;
+        marbles += a->type->moveType == kMovePingPong;
+    }
+    ASSERT_NE(beetle, nullptr);
+    EXPECT_EQ(marbles, 3);
+    // The chain: the beetle leads the first firefly, each firefly the next.
+    int chain = 0;
+    for (const Actor* a = beetle->follower; a != nullptr; a = a->follower) {
+        EXPECT_EQ(a->type, fireflyType);
+        ++chain;
+    }
+    EXPECT_EQ(chain, fireflies);
+    EXPECT_EQ(fireflies, 3);
+
+    const Fixed beetleY = beetle->position.y;
+    const Fixed beetleZ = beetle->position.z;
+    Fixed beetleLeft = beetle->position.x, beetleRight = beetle->position.x;
+    bool shared = false;
+    for (int tick = 0; tick < 600; ++tick) {
+        UpdateActors();
+        beetleLeft = std::min(beetleLeft, beetle->position.x);
+        beetleRight = std::max(beetleRight, beetle->position.x);
+        std::set<std::tuple<int, int, int>> cells;
+        for (Actor* a = FarthestActor(Actors); a != nullptr; a = NearerActor(a)) {
+            const auto cell =
+                std::make_tuple(Cell(a->position.x), Cell(a->position.y), Cell(a->position.z));
+            shared = shared || !cells.insert(cell).second;
+            if (a->type->moveType == kMovePingPong) {
+                SCOPED_TRACE(tick);
+                // Inside the glass case: x 7 to 9, y 2 to 4, depth 7.
+                EXPECT_GE(Cell(a->position.x), 7);
+                EXPECT_LE(Cell(a->position.x), 9);
+                EXPECT_GE(Cell(a->position.y), 2);
+                EXPECT_LE(Cell(a->position.y), 4);
+                EXPECT_EQ(Cell(a->position.z), 7);
+            }
+        }
+    }
+    EXPECT_EQ(beetle->position.y, beetleY);
+    EXPECT_EQ(beetle->position.z, beetleZ);
+    // It walks the whole top of the wall (x 12 to 17) and never leaves it.
+    EXPECT_EQ(Cell(beetleLeft), 12);
+    EXPECT_EQ(Cell(beetleRight), 17);
+    EXPECT_TRUE(shared) << "actors come to share a cell";
 }
 
 } // namespace

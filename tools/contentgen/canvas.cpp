@@ -66,12 +66,12 @@ void DrawLine(IndexedImage& image, int x0, int y0, int x1, int y1, uint8_t store
     }
 }
 
-IndexedImage TurnClockwise(const IndexedImage& image) {
-    IndexedImage turned = BlankImage(image.height, image.width);
+IndexedImage Transposed(const IndexedImage& image) {
+    IndexedImage transposed = BlankImage(image.height, image.width);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            Put(turned, image.height - 1 - y, x, StoredAt(image, x, y));
-    return turned;
+            Put(transposed, y, x, StoredAt(image, x, y));
+    return transposed;
 }
 
 void Stamp(IndexedImage& image, const IndexedImage& source, int x, int y) {

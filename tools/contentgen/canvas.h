@@ -38,8 +38,8 @@ void DrawLine(IndexedImage& image, int x0, int y0, int x1, int y1, uint8_t store
 // Copies every pixel of the source that is not kClear, with its top-left corner at (x, y).
 void Stamp(IndexedImage& image, const IndexedImage& source, int x, int y);
 
-// The image turned a quarter turn clockwise: width and height change places.
-IndexedImage TurnClockwise(const IndexedImage& image);
+// The image mirrored about its top-left to bottom-right diagonal: rows become columns.
+IndexedImage Transposed(const IndexedImage& image);
 
 // A repeatable pseudo-random number from 0 to 255 for a position and a seed: the grain of
 // the hand-made textures.

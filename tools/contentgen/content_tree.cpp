@@ -94,6 +94,7 @@ bool WriteLevelImages(const fs::path& root, std::string* error) {
         {"Sand.PCX", SandImage},
         {"Mural.PCX", MuralImage},
         {"Glass.PCX", GlassImage},
+        {"CaseGlass.PCX", CaseGlassImage},
         {"SmokedGlass.PCX", SmokedGlassImage},
         {"Sign.PCX", SignImage},
         {"Flowers.PCX", FlowersImage},

@@ -46,10 +46,10 @@ DEFINE {
     VALUE Unshaded 8 * 256
     VALUE Lighter 13 * 256
     VALUE RedTint 4 * 4096 + Unshaded
-    VALUE OneCell 256
+    VALUE StatueSize 320
     VALUE MarbleSize 128
     VALUE BeetleSize 192
-    VALUE FireflySize 64
+    VALUE FireflySize 96
     VALUE DepthScale -2
     VALUE RiseScale 1
 }
@@ -129,6 +129,10 @@ NEWTEXTURE Mural {
 // behind it while its ripples move (frames Water01 to Water04).
 NEWTEXTURE Glass {
     FILENAME Images + "Glass"
+    RENDERMODE TRANSPARENT
+}
+NEWTEXTURE CaseGlass {
+    FILENAME Images + "CaseGlass"
     RENDERMODE TRANSPARENT
 }
 NEWTEXTURE SmokedGlass {
@@ -225,6 +229,10 @@ constexpr CubeTypeText kCubeTypes[] = {
     {kWindow, "Window",
      "CUBESIDE Glass, TOP\nCUBESIDE Glass, LEFT\nCUBESIDE Glass, RIGHT\nCUBESIDE Glass, FRONT\n"
      "CUBESIDE Glass, BACK\nCUBESIDE Glass, BOTTOM\nRENDERMODE TRANSPARENT\n"},
+    {kGlassCase, "GlassCase",
+     "CUBESIDE CaseGlass, TOP\nCUBESIDE CaseGlass, LEFT\nCUBESIDE CaseGlass, RIGHT\n"
+     "CUBESIDE CaseGlass, FRONT\nCUBESIDE CaseGlass, BACK\nCUBESIDE CaseGlass, BOTTOM\n"
+     "RENDERMODE TRANSPARENT\n"},
     {kDarkWindow, "DarkWindow",
      "CUBESIDE SmokedGlass, TOP\nCUBESIDE SmokedGlass, LEFT\nCUBESIDE SmokedGlass, RIGHT\n"
      "CUBESIDE SmokedGlass, FRONT\nCUBESIDE SmokedGlass, BACK\nCUBESIDE SmokedGlass, BOTTOM\n"
@@ -302,7 +310,7 @@ NEWACTORTYPE Fireflies {
     MOVETYPE FOLLOWER
 }
 NEWACTORTYPE Statues {
-    SCALE OneCell
+    SCALE StatueSize
     TXTR Statue
     MOVETYPE STATIC
 }

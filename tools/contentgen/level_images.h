@@ -22,6 +22,7 @@ IndexedImage SandImage();
 // See-through cube sides: a window frame with clear panes, the same frame filled for darkened
 // glass, and the frames of the water surface's ripple.
 IndexedImage GlassImage();
+IndexedImage CaseGlassImage(); // one clear pane in a frame, for a case of many cells
 IndexedImage SmokedGlassImage();
 constexpr int kWaterFrames = 4;
 IndexedImage WaterImage(int frame);
@@ -30,7 +31,7 @@ IndexedImage WaterImage(int frame);
 IndexedImage MuralImage();
 
 // Sprites standing in cells.
-IndexedImage SignImage(); // drawn on its side: the sprite lies along the depth axis
+IndexedImage SignImage(); // transposed: the sprite lies along the depth axis
 IndexedImage FlowersImage();
 IndexedImage TreeImage(); // 64 x 128, two cells tall
 IndexedImage RugImage();

@@ -28,8 +28,8 @@ void BuildGround(LevelGrid& grid) {
     Fill(grid, 0, kSoilSlice, 0, kSizeX - 1, kSoilSlice, kSizeZ - 1, kSoil);
     Fill(grid, 0, kGroundSlice, 0, kSizeX - 1, kGroundSlice, kSizeZ - 1, kMeadow);
     // The pond: water in the ground slice over a sandy bed.
-    Fill(grid, 5, kSoilSlice, 3, 10, kSoilSlice, 6, kPondBed);
-    Fill(grid, 5, kGroundSlice, 3, 10, kGroundSlice, 6, kPondWater);
+    Fill(grid, 9, kSoilSlice, 2, 15, kSoilSlice, 5, kPondBed);
+    Fill(grid, 9, kGroundSlice, 2, 15, kGroundSlice, 5, kPondWater);
 }
 
 // Two slices of wall; the front shows the mural across four cells by two (the picture's bands
@@ -48,9 +48,11 @@ void BuildHouse(LevelGrid& grid) {
     grid.At(kRight, kTop, 8) = kDarkWindow;
     Fill(grid, 22, kTop, kBack, 23, kTop, kBack, kWindow);
     Fill(grid, 21, kAboveGround, 8, 23, kAboveGround, 8, kFloorRug);
-    grid.At(20, kAboveGround, 9) = kBrazier;
-    grid.At(25, kAboveGround, 9) = kBrazier;
     grid.At(24, kAboveGround, 9) = kCrate;
+    // Before the doorway: a mat, and a brazier on either side.
+    Fill(grid, 24, kAboveGround, kFront - 1, 25, kAboveGround, kFront - 1, kFloorRug);
+    grid.At(23, kAboveGround, kFront - 1) = kBrazier;
+    grid.At(26, kAboveGround, kFront - 1) = kBrazier;
     grid.At(18, kAboveGround, 6) = kCrate;
     grid.At(18, kAboveGround, 7) = kCrate;
     grid.At(18, kTop, 6) = kCrate;
@@ -59,19 +61,19 @@ void BuildHouse(LevelGrid& grid) {
 // A glass case on the meadow, one cell deep inside, with a glass lid: the marbles bounce
 // between its walls and its lid.
 void BuildMarbleCase(LevelGrid& grid) {
-    constexpr int kLeft = 8, kRight = 12, kFront = 8, kBack = 10;
-    constexpr int kLid = kAboveGround + 4;
-    Fill(grid, kLeft, kAboveGround, kFront, kRight, kLid, kBack, kWindow);
+    constexpr int kLeft = 6, kRight = 10, kFront = 6, kBack = 8;
+    constexpr int kLid = kAboveGround + 3;
+    Fill(grid, kLeft, kAboveGround, kFront, kRight, kLid, kBack, kGlassCase);
     Fill(grid, kLeft + 1, kAboveGround, kFront + 1, kRight - 1, kLid - 1, kBack - 1, kEmpty);
-    grid.At(9, kAboveGround + 2, 9) = kMarbleActor;
-    grid.At(10, kAboveGround + 3, 9) = kRedMarbleActor;
-    grid.At(11, kAboveGround + 1, 9) = kMarbleActor;
+    grid.At(7, kAboveGround + 2, 7) = kMarbleActor;
+    grid.At(8, kAboveGround, 7) = kRedMarbleActor;
+    grid.At(9, kAboveGround + 1, 7) = kMarbleActor;
 }
 
 // The beetle walks the top of the wall and turns at its ends; each firefly follows the one
 // spawned just before it, the first the beetle.
 void BuildWall(LevelGrid& grid) {
-    constexpr int kLeft = 1, kRight = 6, kDepth = 10;
+    constexpr int kLeft = 12, kRight = 17, kDepth = 8;
     constexpr int kWalk = kAboveGround + 2;
     Fill(grid, kLeft, kAboveGround, kDepth, kRight, kWalk - 1, kDepth, kStoneBlock);
     grid.At(kLeft, kWalk, kDepth) = kBeetleActor;
@@ -80,18 +82,18 @@ void BuildWall(LevelGrid& grid) {
 }
 
 void BuildGarden(LevelGrid& grid) {
-    grid.At(16, kAboveGround, 6) = kStoneBlock;
-    grid.At(16, kAboveGround + 1, 6) = kStatueActor;
-    grid.At(19, kAboveGround, 3) = kSignpost;
+    grid.At(16, kAboveGround, 5) = kStoneBlock;
+    grid.At(16, kAboveGround + 1, 5) = kStatueActor;
+    grid.At(19, kAboveGround, 5) = kSignpost;
     // Trees are two cells tall: their picture is cut into a lower and an upper band.
     struct Spot {
         int x, z;
     };
-    for (const Spot tree : {Spot{2, 4}, Spot{29, 8}, Spot{14, 11}, Spot{4, 16}, Spot{27, 14},
+    for (const Spot tree : {Spot{11, 6}, Spot{27, 6}, Spot{15, 10}, Spot{4, 16}, Spot{27, 15},
                             Spot{22, 20}, Spot{8, 24}, Spot{25, 27}})
         Fill(grid, tree.x, kAboveGround, tree.z, tree.x, kAboveGround + 1, tree.z, kOakTree);
-    for (const Spot flowers : {Spot{13, 3}, Spot{22, 4}, Spot{3, 8}, Spot{28, 5}, Spot{12, 5},
-                               Spot{15, 9}, Spot{6, 13}, Spot{20, 14}, Spot{29, 18}, Spot{3, 21}})
+    for (const Spot flowers : {Spot{18, 5}, Spot{5, 9}, Spot{2, 7}, Spot{21, 5}, Spot{13, 10},
+                               Spot{16, 11}, Spot{6, 13}, Spot{20, 14}, Spot{29, 18}, Spot{3, 21}})
         grid.At(flowers.x, kAboveGround, flowers.z) = kFlowerBed;
 }
 
@@ -116,7 +118,7 @@ LevelGrid BuildLevelGrid() {
     BuildWall(grid);
     BuildGarden(grid);
     BuildMound(grid);
-    grid.At(16, 4, 1) = kStartCell;
+    grid.At(16, 7, 2) = kStartCell;
     return grid;
 }
 

@@ -20,6 +20,7 @@ enum CubeCode : uint8_t {
     kBrickWall,
     kMuralWall,
     kWindow,
+    kGlassCase,
     kDarkWindow,
     kFloor,
     kCrate,

@@ -6,17 +6,22 @@ namespace {
 
 constexpr int kSize = 64;
 
-// The window frame: a border and a cross of bars, light on their upper and left edges. The
-// corners stay clear so that the reader finds the image transparent.
-void DrawWindowFrame(IndexedImage& image) {
-    const uint8_t bar = Tone(Ramp::Stone, 11);
-    const uint8_t shade = Tone(Ramp::Stone, 6);
-    FillBox(image, 0, 0, kSize, 3, bar);
-    FillBox(image, 0, kSize - 3, kSize, kSize, shade);
-    FillBox(image, 0, 0, 3, kSize, bar);
-    FillBox(image, kSize - 3, 0, kSize, kSize, shade);
-    FillBox(image, 31, 0, 33, kSize, bar);
-    FillBox(image, 0, 31, kSize, 33, bar);
+// A window frame: a border `width` pixels wide, lit at the top and left and shaded at the
+// bottom and right, and with bars a cross between four panes. The corners stay clear so that
+// the reader finds the image transparent.
+void DrawWindowFrame(IndexedImage& image, int width, bool bars) {
+    const uint8_t lit = Tone(Ramp::Stone, 13);
+    const uint8_t shade = Tone(Ramp::Stone, 7);
+    FillBox(image, 0, 0, kSize, width, lit);
+    FillBox(image, 0, 0, width, kSize, lit);
+    FillBox(image, 0, kSize - width, kSize, kSize, shade);
+    FillBox(image, kSize - width, 0, kSize, kSize, shade);
+    if (bars) {
+        FillBox(image, 31, 0, 32, kSize, lit);
+        FillBox(image, 32, 0, 33, kSize, shade);
+        FillBox(image, 0, 31, kSize, 32, lit);
+        FillBox(image, 0, 32, kSize, 33, shade);
+    }
     Put(image, 0, 0, kClear);
     Put(image, kSize - 1, 0, kClear);
     Put(image, 0, kSize - 1, kClear);
@@ -33,19 +38,24 @@ int Triangle(int position) {
 
 IndexedImage GlassImage() {
     IndexedImage image = BlankImage(kSize, kSize);
-    DrawWindowFrame(image);
-    // Glints across two of the four panes; the rest of every pane is clear.
-    for (int i = 0; i < 3; ++i) {
-        DrawLine(image, 7 + i * 4, 26, 26, 7 + i * 4, Tone(Ramp::Glass, 14 - i));
-        DrawLine(image, 39 + i * 4, 58, 58, 39 + i * 4, Tone(Ramp::Glass, 13 - i));
-    }
+    DrawWindowFrame(image, 3, true);
+    // A glint across the upper left pane; the rest of every pane is clear.
+    DrawLine(image, 6, 20, 20, 6, Tone(Ramp::Glass, 14));
+    DrawLine(image, 6, 26, 26, 6, Tone(Ramp::Glass, 12));
+    return image;
+}
+
+IndexedImage CaseGlassImage() {
+    IndexedImage image = BlankImage(kSize, kSize);
+    DrawWindowFrame(image, 3, false);
+    DrawLine(image, 8, 24, 24, 8, Tone(Ramp::Glass, 13));
     return image;
 }
 
 IndexedImage SmokedGlassImage() {
     IndexedImage image = BlankImage(kSize, kSize);
-    FillBox(image, 3, 3, kSize - 3, kSize - 3, Tone(Ramp::Glass, 3));
-    DrawWindowFrame(image);
+    FillBox(image, 1, 1, kSize - 1, kSize - 1, Tone(Ramp::Glass, 3));
+    DrawWindowFrame(image, 3, true);
     // Clear streaks, where the glass lets the world through undarkened.
     for (int i = 0; i < 2; ++i) {
         DrawLine(image, 8 + i * 5, 26, 26, 8 + i * 5, kClear);

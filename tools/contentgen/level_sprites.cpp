@@ -16,8 +16,9 @@ void DrawBlossom(IndexedImage& image, int x, int y, Ramp petals) {
 
 } // namespace
 
-// Drawn upright first, then turned: the sprite's texture runs up the cell along its first axis
-// and along the depth axis down its second, so upright text reads from far to near.
+// Drawn upright, then transposed: an edge-on sprite shows its texture's columns from the top
+// of the cell down and its rows along the depth axis, from far to near, so the lettering
+// reads from left to right on a sign to the right of the viewer.
 IndexedImage SignImage() {
     IndexedImage upright = BlankImage(kSize, kSize);
     FillBox(upright, 29, 34, 35, kSize - 1, Tone(Ramp::Wood, 4));
@@ -29,7 +30,7 @@ IndexedImage SignImage() {
     FillBox(upright, 2, 35, kSize - 2, 36, Tone(Ramp::Wood, 3));
     DrawCentredText(upright, TinyFontDesign(), "WELCOME", 9, 2, Tone(Ramp::Wood, 1));
     DrawCentredText(upright, TinyFontDesign(), "QUARVELIN", 25, 1, Tone(Ramp::Brick, 4));
-    return TurnClockwise(upright);
+    return Transposed(upright);
 }
 
 IndexedImage FlowersImage() {
