@@ -152,10 +152,13 @@ BENCHMARK(BM_GeneralQuad);
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the median stands for the benchmark.
         for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             const auto counter = run.counters.find("ns_per_pixel");
             if (counter != run.counters.end())
-                perPixel[run.benchmark_name()] = counter->second.value;
+                perPixel[run.run_name.function_name] = counter->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -11,6 +11,7 @@
 #include "deflang/statements.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "platform/content_files.h"
 #include "resources/blit.h"
 #include "text/font.h"
 #include "world/actors.h"
@@ -42,6 +43,8 @@ const char* StartLevel() {
 }
 
 void StartUp() {
+    // The content tree stands still while the program reads it: each directory is listed once.
+    ContentListingHold listings;
     InitEngine();
     RunDefinitionFile(gStartLevel);
     BeginLevel();

@@ -6,13 +6,24 @@
 #include "app/frame_tick.h"
 #include "app/level_findings.h"
 #include "app/resources/resource_ids.h"
+#include "app/start_level_check.h"
 #include "app/start_up.h"
 #include "app/window_proc.h"
+#include "memory/memory.h"
 #include "platform/platform_setup.h"
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
 bool gStartFullScreen = false;
+
+// What stops the program is shown as well as written, since the window vanishes with it.
+void ShowStop(const char* text) {
+    if (Application.mainWindow != nullptr)
+        MessageBoxA(Application.mainWindow, text, "Quarvelin", MB_OK | MB_ICONHAND);
+}
 
 // Grows the window by what its frame and menu bar take from the client area, so that the
 // client area is exactly the size asked for and the picture a clean double in both
@@ -92,6 +103,13 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showState
     if (gStartFullScreen)
         SetFullScreen(Application.mainWindow, TRUE);
     LoadMainAccelerators(instance);
+    SetExhaustionNotice(ShowStop);
+    if (const StartLevelProblem problem = CheckStartLevel(); problem != StartLevelProblem::None) {
+        const std::string text = DescribeStartLevelProblem(problem);
+        std::fprintf(stderr, "quarvelin: %s\n", text.c_str());
+        ShowStop(text.c_str());
+        return 1;
+    }
     StartUp();
     AnnounceLevelErrors();
     return RunMessageLoop();

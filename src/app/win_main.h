@@ -5,7 +5,7 @@
 #include "app/frame_tick.h"
 #include "platform/windows_api.h"
 
-// Returns the loop's exit code.
+// Returns the loop's exit code, or 1 when the start level cannot be read.
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showState);
 // With on, the window goes full screen as soon as it is shown (the --fullscreen option).
 void SetStartFullScreen(bool on);

@@ -58,6 +58,8 @@ DefinitionText ReadWithinBounds(const char* name) {
     } else if (text.refusal == TextRefusal::ArenaFull) {
         ReportError("\"%s\" (%lld bytes) is not read: the memory arena cannot hold its text", name,
                     static_cast<long long>(text.fileBytes));
+    } else if (text.refusal == TextRefusal::Unreadable) {
+        ReportError("definition file \"%s\" cannot be read", name);
     }
     return text;
 }
@@ -76,6 +78,8 @@ void RunDefinitionFile(const char* name) {
     BuildResourcePath("DEF", name, path);
     InsertionLink link;
     if (!ResolveContentPath(path, &link.file)) {
+        ReportError("definition file \"%s\" not found (tried %s)", name,
+                    ProgramPathForFindings(path));
         return;
     }
     if (IsBeingRun(link.file)) {
@@ -128,6 +132,7 @@ void RunStatements(TextCursor& cursor) {
             return;
         }
         int32_t result = handler(cursor);
+        TallyStatement(statement, result != 0);
         if (result != 0 && name[0] != 0) {
             RegisterKeyword(name, 0, result, nullptr);
         }

@@ -47,7 +47,22 @@ int64_t FreeEntrySlots() {
     return slots;
 }
 
+int64_t FreeBytesBelow(const FreeRangeNode* node) {
+    if (node == nullptr) {
+        return 0;
+    }
+    return int64_t{node->end - node->start} + FreeBytesBelow(node->left) +
+           FreeBytesBelow(node->right);
+}
+
 } // namespace
+
+int32_t ArenaBytesUsed() {
+    if (Arena() == nullptr) {
+        return 0;
+    }
+    return static_cast<int32_t>(kManagedBytes - FreeBytesBelow(Arena()->root));
+}
 
 bool ArenaCanPlace(int32_t size) {
     return ArenaCanPlaceAll(&size, 1);

@@ -5,11 +5,27 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+ExhaustionNotice gNotice = nullptr;
+
+} // namespace
+
+void SetExhaustionNotice(ExhaustionNotice notice) {
+    gNotice = notice;
+}
+
 namespace memory_detail {
 
 void StopExhausted(const char* message) {
     std::fprintf(stderr, "%s\n", message);
     std::fflush(stderr);
+    // The notice is told once: should it run out itself, the stop goes on without it.
+    ExhaustionNotice notice = gNotice;
+    gNotice = nullptr;
+    if (notice != nullptr) {
+        notice(message);
+    }
     std::exit(EXIT_FAILURE);
 }
 

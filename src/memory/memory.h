@@ -70,6 +70,11 @@ struct ArenaHeader {
 
 void InitMemory();
 
+// Told what ran out just before the controlled stop, after standard error has heard it, so
+// that a desktop user sees it too. The notice must not allocate from the arena.
+using ExhaustionNotice = void (*)(const char* message);
+void SetExhaustionNotice(ExhaustionNotice notice);
+
 // Flags 0 belong to the manager's own master blocks: an entry with flags 0 counts as free.
 Handle AllocHandle(int32_t size, uint16_t flags);
 void* AllocBlock(int32_t size, uint16_t flags);
@@ -106,6 +111,9 @@ bool ArenaCanPlace(int32_t size);
 // True when all these blocks could be placed one after another, in this order, without
 // running out: what one object needs is asked about before any of it is allocated.
 bool ArenaCanPlaceAll(const int32_t* sizes, int count);
+// Bytes of the managed arena not in a free range (blocks, their back-links and master
+// blocks); 0 before InitMemory.
+int32_t ArenaBytesUsed();
 // True when the handle is an entry slot of a master block and is in use.
 bool IsLiveHandle(const MasterEntry* handle);
 // True when the address is the data address of a block placed in the arena and still in use.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -91,7 +92,7 @@ const std::string& ContentDirectory() {
     return gContentDirectory;
 }
 
-bool ResolveContentPath(const char* programPath, std::string* hostPath) {
+bool ResolveContentEntry(const char* programPath, std::string* hostPath) {
     if (programPath == nullptr || gContentDirectory.empty()) {
         return false;
     }
@@ -119,11 +120,20 @@ bool ResolveContentPath(const char* programPath, std::string* hostPath) {
         }
         rest.remove_prefix(slash + 1);
     }
-    std::error_code error;
-    if (!fs::is_regular_file(current, error) || !LiesInside(root, current)) {
+    if (!LiesInside(root, current)) {
         return false;
     }
     *hostPath = current.string();
+    return true;
+}
+
+bool ResolveContentPath(const char* programPath, std::string* hostPath) {
+    std::string entry;
+    std::error_code error;
+    if (!ResolveContentEntry(programPath, &entry) || !fs::is_regular_file(entry, error)) {
+        return false;
+    }
+    *hostPath = std::move(entry);
     return true;
 }
 

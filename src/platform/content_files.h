@@ -13,6 +13,9 @@ const std::string& ContentDirectory();
 // The host path of an existing file named by a program path; false when the path does not
 // start with "C:/", names no file, or tries to leave the content directory.
 bool ResolveContentPath(const char* programPath, std::string* hostPath);
+// The same for any entry, a directory included, so that a caller can tell why a path names
+// no file.
+bool ResolveContentEntry(const char* programPath, std::string* hostPath);
 
 // Opens the file for binary reading; null when it cannot be resolved or opened.
 FILE* OpenContentFile(const char* programPath);

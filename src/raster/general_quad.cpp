@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <limits>
 
 #include "raster/face_target.h"
+#include "raster/texel_quotient.h"
 
 namespace {
 
@@ -36,53 +36,78 @@ QuadSpanEnd TakeEnd(QuadEdge* e) {
     return end;
 }
 
-// The pixels of a span once clipping is done: from x0 by direction, interpolants at the
-// left edge of each pixel. A leftward span steps before it samples. Int is int32_t where all
-// interpolants fit, which is much cheaper to divide, and int64_t otherwise; the quotients are
-// the same.
-template <class Int, bool kLeftwards>
-void SpanPixels(const QuadFace& face, uint16_t* d, int32_t n, Int w, Int uw, Int vw, Int dw,
-                Int duw, Int dvw) {
-    const int32_t lastColumn = face.textureWidth - 1;
-    const int32_t lastRow = face.textureHeight - 1;
-    for (; n > 0; --n) {
-        if constexpr (kLeftwards) {
-            w += dw;
-            uw += duw;
-            vw += dvw;
-            --d;
+// Pixels are sampled a chunk at a time: the reciprocals of w for the whole chunk first, two
+// divisions in one instruction, then the texels.
+constexpr int kChunk = 16;
+using Double2 = double __attribute__((vector_size(16)));
+
+// Interpolant j of a span: the start plus j steps, exact in doubles because all of them are
+// whole numbers below 2^41.
+struct SpanInterpolants {
+    double w;
+    double uw;
+    double vw;
+    double dw;
+    double duw;
+    double dvw;
+};
+
+// Pixel j of the span, first <= j < first + n, lies at d + direction * j and samples
+// interpolant j. kClamp holds each texel inside the texture; spans whose end texels lie
+// inside need no clamp, since uw / w and vw / w are monotonic along a span.
+template <bool kClamp>
+void SamplePixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t first, int32_t n,
+                  const SpanInterpolants& s) {
+    const double lastColumn = face.textureWidth - 1;
+    const double lastRow = face.textureHeight - 1;
+    for (int32_t j0 = first; j0 < first + n; j0 += kChunk) {
+        double reciprocals[kChunk];
+        Double2 w = {s.w + j0 * s.dw, s.w + (j0 + 1) * s.dw};
+        for (int i = 0; i < kChunk; i += 2) {
+            // Past the span's end w may reach 0; those reciprocals are never used.
+            const Double2 r = 1.0 / (w < 1.0 ? 1.0 : w);
+            reciprocals[i] = r[0];
+            reciprocals[i + 1] = r[1];
+            w += 2 * s.dw;
         }
-        // Truncated steps can carry a quotient a texel past the source; the clamp keeps the
-        // read inside the texture.
-        const auto u = static_cast<int32_t>(std::clamp<Int>(uw / w, 0, lastColumn));
-        const auto v = static_cast<int32_t>(std::clamp<Int>(vw / w, 0, lastRow));
-        *d = face.colours[face.texels[v * face.texelRowBytes + u]];
-        if constexpr (!kLeftwards) {
-            w += dw;
-            uw += duw;
-            vw += dvw;
-            ++d;
+        const int32_t count = std::min(kChunk, first + n - j0);
+        double uw = s.uw + j0 * s.duw;
+        double vw = s.vw + j0 * s.dvw;
+        uint16_t* pixel = d + direction * j0;
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t u = kClamp ? ClampedTexelQuotient(uw, reciprocals[i], lastColumn)
+                                     : TexelQuotient(uw, reciprocals[i]);
+            const int32_t v = kClamp ? ClampedTexelQuotient(vw, reciprocals[i], lastRow)
+                                     : TexelQuotient(vw, reciprocals[i]);
+            *pixel = face.colours[face.texels[v * face.texelRowBytes + u]];
+            pixel += direction;
+            uw += s.duw;
+            vw += s.dvw;
         }
     }
 }
 
-bool FitsNarrow(int64_t value) {
-    return value > -(int64_t{1} << 30) && value < (int64_t{1} << 30);
+bool InsideTexture(int64_t uw, int64_t vw, int64_t w, const QuadFace& face) {
+    const int64_t u = uw / w;
+    const int64_t v = vw / w;
+    return u >= 0 && u < face.textureWidth && v >= 0 && v < face.textureHeight;
 }
 
-template <bool kLeftwards>
-void DrawSpanPixels(const QuadFace& face, uint16_t* d, int32_t n, const int64_t (&at)[3],
-                    const int64_t (&step)[3], const QuadSpan& span) {
-    const bool narrow = FitsNarrow(span.a.w) && FitsNarrow(span.a.uw) && FitsNarrow(span.a.vw) &&
-                        FitsNarrow(span.b.w) && FitsNarrow(span.b.uw) && FitsNarrow(span.b.vw);
-    if (narrow) {
-        SpanPixels<int32_t, kLeftwards>(
-            face, d, n, static_cast<int32_t>(at[0]), static_cast<int32_t>(at[1]),
-            static_cast<int32_t>(at[2]), static_cast<int32_t>(step[0]),
-            static_cast<int32_t>(step[1]), static_cast<int32_t>(step[2]));
-    } else {
-        SpanPixels<int64_t, kLeftwards>(face, d, n, at[0], at[1], at[2], step[0], step[1], step[2]);
-    }
+// Draws interpolants first to first + n - 1 of the span from at by step.
+void SpanPixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t first, int32_t n,
+                const int64_t (&at)[3], const int64_t (&step)[3]) {
+    const int32_t last = first + n - 1;
+    const bool inside =
+        InsideTexture(at[1] + step[1] * first, at[2] + step[2] * first, at[0] + step[0] * first,
+                      face) &&
+        InsideTexture(at[1] + step[1] * last, at[2] + step[2] * last, at[0] + step[0] * last, face);
+    const SpanInterpolants s{static_cast<double>(at[0]),   static_cast<double>(at[1]),
+                             static_cast<double>(at[2]),   static_cast<double>(step[0]),
+                             static_cast<double>(step[1]), static_cast<double>(step[2])};
+    if (inside)
+        SamplePixels<false>(face, d, direction, first, n, s);
+    else
+        SamplePixels<true>(face, d, direction, first, n, s);
 }
 
 QuadCorner Corner(const Point2& p, Fixed u, Fixed v, int32_t z) {
@@ -137,7 +162,7 @@ void DrawQuadSpan(const QuadFace& face, const QuadSpan& span) {
         if (bx > face.clipRight)
             n -= bx - face.clipRight;
         if (n > 0)
-            DrawSpanPixels<false>(face, row + x0, n, at, step, span);
+            SpanPixels(face, row + x0, 1, 0, n, at, step);
     } else {
         if (x0 < face.clipLeft)
             return;
@@ -150,7 +175,7 @@ void DrawQuadSpan(const QuadFace& face, const QuadSpan& span) {
         if (face.clipLeft > bx)
             n -= face.clipLeft - bx;
         if (n > 0)
-            DrawSpanPixels<true>(face, row + x0, n, at, step, span);
+            SpanPixels(face, row + x0, -1, 1, n, at, step);
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 DiagnosticSink gSink = nullptr;
 void* gContext = nullptr;
 DiagnosticFrame* gInnermost = nullptr;
+LoadTally gTally;
 
 void Report(DiagnosticSeverity severity, const char* format, va_list arguments) {
     char message[512];
@@ -45,7 +46,34 @@ bool DiagnosticsWanted() {
     return gSink != nullptr;
 }
 
+void ResetLoadTally() {
+    gTally = LoadTally{};
+}
+
+const LoadTally& CurrentLoadTally() {
+    return gTally;
+}
+
+void TallyImageRead() {
+    ++gTally.images;
+}
+
+void TallyStatement(int32_t keywordId, bool madeObject) {
+    if (keywordId < 0 || keywordId >= kTalliedKeywords)
+        return;
+    ++gTally.statements[keywordId];
+    if (madeObject)
+        ++gTally.objectsMade[keywordId];
+}
+
+const char* ProgramPathForFindings(const char* programPath) {
+    if (programPath[0] != 0 && programPath[1] == ':' && programPath[2] == '/')
+        return programPath + 3;
+    return programPath;
+}
+
 void PushDiagnosticFrame(DiagnosticFrame* frame) {
+    ++gTally.definitionFiles;
     frame->outer = gInnermost;
     gInnermost = frame;
 }

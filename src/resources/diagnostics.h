@@ -35,9 +35,27 @@ struct DiagnosticFrame {
 void PushDiagnosticFrame(DiagnosticFrame* frame);
 void PopDiagnosticFrame();
 
+// What a load read and made, counted whether or not anybody listens, for the level-author
+// tool's summary. Statements are tallied by their keyword's id.
+constexpr int kTalliedKeywords = 2048;
+struct LoadTally {
+    int32_t definitionFiles = 0; // frames pushed: files read and run
+    int32_t images = 0;          // PCX images read (every frame of a sequence)
+    int32_t statements[kTalliedKeywords] = {};
+    int32_t objectsMade[kTalliedKeywords] = {}; // statements whose handler returned a value
+};
+void ResetLoadTally();
+const LoadTally& CurrentLoadTally();
+void TallyImageRead();
+void TallyStatement(int32_t keywordId, bool madeObject);
+
 // printf-style; the text is cut at 511 bytes.
 void ReportWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ReportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A program path ("C:/QUARVLIN/RSRC/PCX/Tex/Brick.PCX") as findings name it: from the
+// content directory on ("QUARVLIN/RSRC/PCX/Tex/Brick.PCX").
+const char* ProgramPathForFindings(const char* programPath);
 
 // The line of position within text (1 for the first line).
 int32_t LineOfPosition(const char* text, const char* position);

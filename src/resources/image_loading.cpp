@@ -7,6 +7,7 @@
 
 #include "color/palette_table.h"
 #include "memory/memory.h"
+#include "resources/diagnostics.h"
 #include "resources/palette_remap.h"
 #include "resources/pcx_reader.h"
 #include "resources/resource_path.h"
@@ -103,23 +104,40 @@ Bitmap* MakeBuiltInImage() {
     return bitmap;
 }
 
+static void ReportImageNotFound(const char* name) {
+    if (!DiagnosticsWanted())
+        return;
+    char path[kResourcePathBytes];
+    BuildResourcePath(kImageKind, name, path);
+    ReportError("image \"%s\" not found (tried %s)", name, ProgramPathForFindings(path));
+}
+
+static void ReportStandIn(const char* name, bool standInFound) {
+    if (standInFound)
+        ReportWarning("the stand-in image \"%s\" is drawn for \"%s\"", kStandInImageName, name);
+    else
+        ReportWarning("the built-in checker is drawn for \"%s\" (the stand-in \"%s\" cannot be "
+                      "read)",
+                      name, kStandInImageName);
+}
+
 Bitmap* LoadBitmap(const char* name, bool remap) {
     Bitmap* bitmap = ReadNamedImage(name, remap);
-    if (bitmap == nullptr) {
-        bitmap = ReadNamedImage(kStandInImageName, remap);
-    }
-    if (bitmap == nullptr) {
-        bitmap = MakeBuiltInImage();
-    }
-    return bitmap;
+    if (bitmap != nullptr)
+        return bitmap;
+    if (!ResourceExists(kImageKind, name))
+        ReportImageNotFound(name);
+    bitmap = ReadNamedImage(kStandInImageName, remap);
+    ReportStandIn(name, bitmap != nullptr);
+    return bitmap != nullptr ? bitmap : MakeBuiltInImage();
 }
 
 Bitmap* LoadFrameSequence(const char* name, bool remap) {
     if (ResourceExists(kImageKind, name)) {
         return LoadSequenceFrom(name, remap);
     }
-    if (ResourceExists(kImageKind, kStandInImageName)) {
-        return LoadSequenceFrom(kStandInImageName, true);
-    }
-    return MakeBuiltInImage();
+    ReportImageNotFound(name);
+    const bool standInFound = ResourceExists(kImageKind, kStandInImageName);
+    ReportStandIn(name, standInFound);
+    return standInFound ? LoadSequenceFrom(kStandInImageName, true) : MakeBuiltInImage();
 }

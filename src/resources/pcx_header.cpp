@@ -35,28 +35,32 @@ bool ReadPcxHeader(PcxStream* stream, PcxHeader* header) {
 }
 
 bool PcxImageShape(const PcxHeader* header, PcxShape* shape) {
+    return PcxShapeRefusal(header, shape) == nullptr;
+}
+
+const char* PcxShapeRefusal(const PcxHeader* header, PcxShape* shape) {
     if (header->manufacturer != kPcxManufacturer)
-        return false;
+        return "manufacturer byte is not 10: not a PCX file";
     if (header->planes != 1 && header->planes != 3)
-        return false;
+        return "plane count is neither 1 nor 3";
     if (header->bitsPerPixel != 8)
-        return false;
+        return "bits per pixel is not 8";
     if (header->xmax < header->xmin || header->ymax < header->ymin)
-        return false;
+        return "window ends before it starts (xmax below xmin or ymax below ymin)";
     int64_t width = int64_t{header->xmax} - header->xmin + 1;
     int64_t height = int64_t{header->ymax} - header->ymin + 1;
     if (header->bytesPerLine < width)
-        return false;
+        return "bytes per line is less than the image width";
     int16_t depth = header->planes == 1 ? 8 : 16;
     int64_t rowBytes = width * depth / 8;
     if (rowBytes > INT16_MAX || height > INT16_MAX)
-        return false;
+        return "image too wide or too tall for a bitmap (32,767 bytes a row, 32,767 rows)";
     if (rowBytes * height > kManagedBytes)
-        return false;
+        return "image larger than the 2,000,000-byte arena";
     shape->width = static_cast<int32_t>(width);
     shape->height = static_cast<int32_t>(height);
     shape->planes = header->planes;
     shape->bytesPerLine = header->bytesPerLine;
     shape->depth = depth;
-    return true;
+    return nullptr;
 }

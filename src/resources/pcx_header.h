@@ -44,3 +44,5 @@ struct PcxShape {
 
 // False when the header describes an image this reader refuses.
 bool PcxImageShape(const PcxHeader* header, PcxShape* shape);
+// Null when the image is accepted (and *shape filled); otherwise which header field refused it.
+const char* PcxShapeRefusal(const PcxHeader* header, PcxShape* shape);

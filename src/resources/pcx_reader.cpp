@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/content_files.h"
+#include "resources/diagnostics.h"
 #include "resources/pcx_decode.h"
 #include "resources/pcx_header.h"
 
@@ -12,11 +13,21 @@ namespace {
 
 constexpr long kPaletteBytes = 768;
 
-Bitmap* ReadImage(PcxStream* stream) {
+// path: the program path, for findings; null for bytes in memory.
+Bitmap* ReadImage(PcxStream* stream, const char* path) {
     PcxHeader header;
     PcxShape shape;
-    if (!ReadPcxHeader(stream, &header) || !PcxImageShape(&header, &shape))
+    if (!ReadPcxHeader(stream, &header)) {
+        if (path != nullptr)
+            ReportError("PCX file %s refused: it ends inside its 128-byte header",
+                        ProgramPathForFindings(path));
         return nullptr;
+    }
+    if (const char* refusal = PcxShapeRefusal(&header, &shape)) {
+        if (path != nullptr)
+            ReportError("PCX file %s refused: %s", ProgramPathForFindings(path), refusal);
+        return nullptr;
+    }
     // The header's rectangle moved to (0, 0): only its size matters.
     Rect rect;
     RectSet(&rect, 0, 0, static_cast<int16_t>(shape.width), static_cast<int16_t>(shape.height));
@@ -63,8 +74,10 @@ Bitmap* ReadPcxImage(const char* path) {
         return nullptr;
     PcxStream stream;
     PcxStreamFromFile(&stream, file);
-    Bitmap* bitmap = ReadImage(&stream);
+    Bitmap* bitmap = ReadImage(&stream, path);
     fclose(file);
+    if (bitmap != nullptr)
+        TallyImageRead();
     return bitmap;
 }
 
@@ -82,7 +95,7 @@ PaletteTable* ReadPcxPalette(const char* path) {
 Bitmap* ReadPcxImageBytes(const uint8_t* bytes, size_t count) {
     PcxStream stream;
     PcxStreamFromBytes(&stream, bytes, count);
-    return ReadImage(&stream);
+    return ReadImage(&stream, nullptr);
 }
 
 PaletteTable* ReadPcxPaletteBytes(const uint8_t* bytes, size_t count) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/frame_tick.h"
+#include "app/input_state.h"
 #include "app/screen.h"
 #include "app/start_up.h"
 #include "app_fixture.h"
@@ -14,7 +16,10 @@
 #include "geometry/math_tables.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
+#include "resources/bitmap.h"
 #include "world/actors.h"
+#include "world/cube_types.h"
+#include "world/texture.h"
 #include "world/world_layout.h"
 
 namespace {
@@ -125,6 +130,45 @@ TEST_F(StartUpTest, TheLevelBeginsWithTheActorsOfItsLayout) {
                  actor->position.y == IntToFixed(6) + 0x8000 &&
                  actor->position.z == IntToFixed(5) + 0x8000 && actor->type == &ActorTypeTable[0]);
     EXPECT_TRUE(found);
+}
+
+TEST_F(StartUpTest, EachTickStepsTheActorsAndDrawsTheWorldOverTheClearedView) {
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    PostMessageA(window, WM_LBUTTONUP, 0, 0);
+    StartUp();
+    // The bundled level defines no cube type: give the default world's code 1 a texture.
+    const int32_t type = NextCubeType();
+    ASSERT_EQ(type, 1);
+    Rect square;
+    RectSet(&square, 0, 0, 16, 16);
+    Texture* texture = NewTexture();
+    texture->bitmap = CreateBitmap(&square, 8);
+    std::memset(BitmapPixels(texture->bitmap), 200, 256);
+    texture->sourceRect = texture->bitmap->clipRect;
+    for (int side = 0; side < 6; ++side)
+        SetCubeSide(type, side, texture);
+    Actor falling;
+    falling.type = &ActorTypeTable[CreateActorType(nullptr, kFixedOne, kMovePingPong)];
+    SetVector3(&falling.position, IntToFixed(7) + 0x8000, IntToFixed(31) + 0x8000,
+               IntToFixed(20) + 0x8000);
+    Actor* actor = InsertActor(Actors, &falling);
+    ASSERT_NE(actor, nullptr);
+
+    // The mouse at the window's centre keeps the camera still.
+    MainInput = InputState{int16_t(FixedToInt((WindowRect.left + WindowRect.right) >> 1)),
+                           int16_t(FixedToInt((WindowRect.top + WindowRect.bottom) >> 1)), 0};
+    const uint64_t presented = PresentationCount(window);
+    FrameTick();
+    EXPECT_EQ(actor->velocity.y, -4096) << "the actor took its step";
+    EXPECT_EQ(PresentationCount(window), presented + 1);
+    int drawn = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const auto* row = reinterpret_cast<const uint16_t*>(BitmapPixels(&ScreenBitmap) +
+                                                            y * ScreenBitmap.rowBytes);
+        for (int x = 0; x < kScreenWidth; ++x)
+            drawn += row[x] != 0;
+    }
+    EXPECT_GT(drawn, 10000) << "the world lies over the cleared view";
 }
 
 } // namespace

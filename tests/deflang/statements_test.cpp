@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -41,7 +43,7 @@ class StatementsTest : public DeflangTest {
         gCalls = 0;
         gResult = 500;
         root = fs::temp_directory_path() /
-               ("quarvelin_deflang_" +
+               ("quarvelin_deflang_" + std::to_string(getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         SetContentDirectory(root.string());
@@ -348,6 +350,25 @@ TEST_F(StatementsTest, FindingsNameTheFileAndLineBeingRead) {
     EXPECT_EQ(seen[1].line, 2);
     EXPECT_EQ(seen[2].file, "QUARVLIN/RSRC/DEF/Outer.DEF");
     EXPECT_EQ(seen[2].line, 5);
+}
+
+TEST_F(StatementsTest, TheLoadTallyCountsFilesAndTheObjectsEachCommandMade) {
+    WriteDefinition("Sub:Inner", "NEWTHING {\r VALUE 2\r}\r");
+    WriteDefinition("Outer", "NEWTHING A {\r}\r"
+                             "INSERTDEFINITIONFILE Sub:Inner\r"
+                             "NEWTHING B {\r}\r");
+    const KeywordId newThing = kFixedKeywordCount;
+    ResetLoadTally();
+    gResult = 0; // the first statement makes nothing
+    Run("NEWTHING {\r}\r");
+    gResult = 7;
+    RunDefinitionFile("Outer");
+    const LoadTally& tally = CurrentLoadTally();
+    EXPECT_EQ(tally.definitionFiles, 2);
+    EXPECT_EQ(tally.statements[newThing], 4);
+    EXPECT_EQ(tally.objectsMade[newThing], 3);
+    ResetLoadTally();
+    EXPECT_EQ(CurrentLoadTally().statements[newThing], 0);
 }
 
 TEST(LineOfPosition, CountsEachKindOfLineEndOnce) {

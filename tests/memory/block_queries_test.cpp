@@ -137,3 +137,13 @@ TEST_F(ArenaTest, ArenaCanPlaceAllCountsAMasterBlockPlacedBetweenTheBlocks) {
     AllocHandle(each, kBlockNotCleared);
     EXPECT_EQ(rootFree(), slack);
 }
+
+TEST_F(ArenaTest, ArenaBytesUsedCountsEveryBlockWithItsBackLinkAndNothingFreed) {
+    const int32_t atStart = ArenaBytesUsed();
+    EXPECT_EQ(atStart, kManagedBytes - rootFree());
+
+    void* block = AllocBlock(4000, kBlockNotCleared);
+    EXPECT_EQ(ArenaBytesUsed(), atStart + 4000 + kBackLink);
+    FreeBlock(block);
+    EXPECT_EQ(ArenaBytesUsed(), atStart);
+}

@@ -2,7 +2,9 @@
 // program with a message naming what ran out; entries grow while the arena has room.
 #include "arena_fixture.h"
 
+#include <cstdio>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,6 +26,20 @@ TEST_F(ArenaDeathTest, NoRangeLongEnoughStopsTheProgram) {
     FreeBlock(last);
     EXPECT_EXIT(AllocBlock(16, kBlockCleared), kStopped,
                 "no free range of 24 bytes in the 2,000,000-byte arena");
+}
+
+// The notice hears the message after standard error, once: a notice that runs out itself
+// ends in the same stop, not in a loop.
+TEST_F(ArenaDeathTest, TheNoticeHearsWhatRanOutOnceBeforeTheStop) {
+    SetExhaustionNotice([](const char* message) {
+        std::fprintf(stderr, "notice: %s\n", message);
+        AllocBlock(kManagedBytes, kBlockCleared);
+    });
+    const std::string ranOut = "Quarvelin: memory arena exhausted: no free range of 2,000,008 "
+                               "bytes in the 2,000,000-byte arena\n";
+    EXPECT_EXIT(AllocBlock(kManagedBytes, kBlockCleared), kStopped,
+                "^" + ranOut + "notice: " + ranOut + ranOut + "$");
+    SetExhaustionNotice(nullptr);
 }
 
 // Blocks of no data with every other one freed: each freed block becomes its own tree node.

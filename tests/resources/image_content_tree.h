@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "pcx/pcx_writer.h"
@@ -58,7 +59,8 @@ class ImageContentTree {
             bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
             c = plain ? c : '_';
         }
-        root_ = std::filesystem::temp_directory_path() / ("quarvelin_images_" + tag);
+        root_ = std::filesystem::temp_directory_path() /
+                ("quarvelin_images_" + std::to_string(getpid()) + "_" + tag);
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         SetContentDirectory(root_.string());

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 
 #include "platform/content_files.h"
 
@@ -18,7 +20,7 @@ ScratchContent::ScratchContent() {
     // Parameterised names hold '/', which must not become directory levels.
     std::string name = std::string(test->test_suite_name()) + "_" + test->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    root = fs::temp_directory_path() / ("quarvelin_pcx_" + name);
+    root = fs::temp_directory_path() / ("quarvelin_pcx_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(root);
     fs::create_directories(root / "QUARVLIN" / "RSRC" / "PCX" / "Test");
     SetContentDirectory(root.string());

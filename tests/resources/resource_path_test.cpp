@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -69,7 +70,7 @@ class ResourceFilesTest : public ::testing::Test {
     void SetUp() override {
         InitMemory();
         root = fs::temp_directory_path() /
-               ("quarvelin_resources_" +
+               ("quarvelin_resources_" + std::to_string(getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "QUARVLIN" / "RSRC" / "DEF");

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "color/colour_settings.h"
@@ -41,7 +42,8 @@ std::map<std::string, std::string> FilesUnder(const fs::path& directory) {
 }
 
 TEST(BundledContent, CommittedTreeIsWhatTheGeneratorWrites) {
-    const fs::path out = fs::temp_directory_path() / "quarvelin_text_generated_content";
+    const fs::path out = fs::temp_directory_path() /
+                         ("quarvelin_text_generated_content_" + std::to_string(getpid()));
     fs::remove_all(out);
     const std::string command =
         std::string("\"") + QUARVELIN_CONTENTGEN + "\" \"" + out.string() + "\"";

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "color/colour_settings.h"
@@ -44,7 +45,8 @@ class TextTest : public ::testing::Test {
                 c = '_';
             }
         }
-        root_ = std::filesystem::temp_directory_path() / ("quarvelin_text_" + tag);
+        root_ = std::filesystem::temp_directory_path() /
+                ("quarvelin_text_" + std::to_string(getpid()) + "_" + tag);
         std::filesystem::remove_all(root_);
         SetContentDirectory(root_.string());
         WritePcx("System:SysPlt",

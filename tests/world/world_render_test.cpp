@@ -88,6 +88,13 @@ class WorldRenderTest : public WorldTest {
         std::string error;
         EXPECT_TRUE(WritePngFile(path, image, &error)) << error;
     }
+    bool FrameHasFaces() {
+        for (int y = 0; y < 224; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (ViewPixel(x, y) != 0)
+                    return true;
+        return false;
+    }
     bool Cube(int x, int y, int z) {
         return CurrentLayout->cells[WorldCellIndex(CurrentLayout, x, y, z)] != 0;
     }
@@ -143,6 +150,54 @@ TEST_F(WorldRenderTest, TheDefaultWorldFromTheStartCell) {
     EXPECT_EQ(ViewPixel(160, 150), (8 << 10) | kFront);
     EXPECT_EQ(ViewPixel(120, 150), (8 << 10) | kEdge) << "the front's left frame";
     EXPECT_EQ(ViewPixel(199, 191), (8 << 10) | kEdge) << "its bottom right corner";
+}
+
+TEST_F(WorldRenderTest, AnyCameraAndScaleDrawsOnlyInsideTheView) {
+    // Sprites of every orientation, see-through cubes, actors of every movement and camera
+    // settings a definition file could give: whatever the view, nothing is written outside
+    // the view rectangle and nothing is read outside a grid or a texture (the sanitizer
+    // build checks the reads).
+    const int16_t orientations[] = {kSpriteHorizontal, kSpriteVertical, kSpriteSide,
+                                    kSpriteDiagonal};
+    for (int16_t orientation : orientations)
+        SetCubeSprite(NextCubeType(), orientation, FramedTexture(kSide));
+    const int32_t glass = NextCubeType();
+    SetCubeSide(glass, kSideFront, FramedTexture(kFront));
+    CubeTypes[glass].opaque = 0;
+    for (uint16_t move = 0; move < 4; ++move)
+        CreateActorType(FramedTexture(kTop), kFixedOne >> move, move);
+    uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % uint32_t(range));
+    };
+    for (int i = 0; i < 2000; ++i) {
+        uint8_t& cell = CurrentLayout->cells[next(32 * 32 * 32)];
+        cell = uint8_t(next(4) == 0 ? 128 + next(5) : next(7));
+    }
+    SpawnActors();
+
+    int framesWithFaces = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        SCOPED_TRACE(frame);
+        Camera* camera = MainCamera;
+        // Mostly in and around the world, now and then far outside it.
+        const int reach = frame % 10 == 0 ? 400 : 48;
+        SetVector3(&camera->position, next(reach << 16) - (8 << 16), next(reach << 16) - (8 << 16),
+                   next(reach << 16) - (6 << 16));
+        camera->depthShift = int16_t(next(17) - 8);
+        camera->riseShift = int16_t(next(17) - 8);
+        DrawWorldFrame();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inView =
+                    x >= kMargin && y >= kMargin && x < kWidth - kMargin && y < kHeight - kMargin;
+                ASSERT_TRUE(inView || Row(y)[x] == kSentinel) << x << ", " << y;
+            }
+        framesWithFaces += FrameHasFaces();
+    }
+    EXPECT_GT(framesWithFaces, 100) << "many of the views meet the world";
+    EXPECT_EQ(CheckArena(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+// quarvelin-level pcx2png and png2pcx: images through the program's own PCX reader and the
+// project's PCX writer, so an author sees an image as the program reads it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// An 8-bit image is drawn through its own palette, or the palette of paletteFile when one is
+// named; value 0 of a see-through image (corners all one colour) is written transparent.
+int RunPcxToPng(const std::string& in, const std::string& out, const std::string& paletteFile,
+                FILE* err);
+
+// With a palette file: one plane of the nearest palette colours, with that file's palette;
+// without: three planes of the image's own colours. With transparentCorner, pixels that are
+// more transparent than opaque and the four corners take the see-through value, and no other
+// pixel does.
+int RunPngToPcx(const std::string& in, const std::string& out, const std::string& paletteFile,
+                bool transparentCorner, FILE* err);

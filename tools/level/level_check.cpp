@@ -1,0 +1,53 @@
+// The summary reads the tallies the engine keeps while it loads; nothing here changes them.
+#include "level_check.h"
+
+#include "deflang/keyword_table.h"
+#include "headless_level.h"
+#include "memory/memory.h"
+#include "resources/diagnostics.h"
+
+namespace {
+
+void PrintObjectsMade(const LoadTally& tally, FILE* out) {
+    for (KeywordId id = 0; id < kTalliedKeywords; ++id) {
+        if (tally.statements[id] == 0)
+            continue;
+        const Keyword* keyword = KeywordEntry(id);
+        std::fprintf(out, "  %-16s %d statement%s, %d object%s made\n",
+                     keyword != nullptr ? keyword->name : "?", tally.statements[id],
+                     tally.statements[id] == 1 ? "" : "s", tally.objectsMade[id],
+                     tally.objectsMade[id] == 1 ? "" : "s");
+    }
+}
+
+void PrintSummary(const LevelFindings& findings, const LayoutCensus& census, FILE* out) {
+    const LoadTally& tally = CurrentLoadTally();
+    std::fprintf(out, "%d error%s, %d warning%s\n", findings.errors,
+                 findings.errors == 1 ? "" : "s", findings.warnings,
+                 findings.warnings == 1 ? "" : "s");
+    std::fprintf(out, "files read: %d definition, %d image\n", tally.definitionFiles, tally.images);
+    std::fprintf(out, "objects made:\n");
+    PrintObjectsMade(tally, out);
+    std::fprintf(out, "arena: %d of %d bytes used\n", ArenaBytesUsed(), kManagedBytes);
+    std::fprintf(out, "keyword table: %d of %d entries\n", KeywordCount(), kKeywordCapacity);
+    std::fprintf(out, "string pool: %d of %d bytes\n", StringPoolBytesUsed(), kStringPoolBytes);
+    std::fprintf(out, "layout: %d x %d x %d cells, %d cube%s, %d actor%s\n", census.sizeX,
+                 census.sizeY, census.sizeZ, census.cubes, census.cubes == 1 ? "" : "s",
+                 census.actorCells, census.actorCells == 1 ? "" : "s");
+    if (census.hasStart)
+        std::fprintf(out, "start cell: %d, %d, %d\n", census.startX, census.startY, census.startZ);
+    else
+        std::fprintf(out, "start cell: none (no cell of code 1)\n");
+}
+
+} // namespace
+
+int RunCheck(const std::string& contentDirectory, const std::string& level, FILE* out) {
+    LevelFindings findings;
+    LayoutCensus census;
+    LoadLevelHeadless(contentDirectory, level, &findings, &census);
+    for (const std::string& line : findings.lines)
+        std::fprintf(out, "%s\n", line.c_str());
+    PrintSummary(findings, census, out);
+    return findings.errors == 0 ? 0 : 1;
+}

@@ -1,0 +1,144 @@
+// quarvelin-level: the level author's tool. One executable with subcommands, each with
+// --help; bad usage is one line on standard error and exit status 2.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/resources/version.h"
+#include "image_convert.h"
+#include "level_check.h"
+#include "level_render.h"
+#include "new_level.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+struct Options {
+    std::string content;
+    std::string level = "Level01";
+    RenderRequest render;
+    BenchRequest bench;
+    std::string in;
+    std::string out;
+    std::string palette;
+    bool transparentCorner = false;
+    std::string directory;
+};
+
+CLI::Validator ExistingDirectory() {
+    CLI::Validator validator = CLI::ExistingDirectory;
+    validator.description("");
+    return validator;
+}
+
+CLI::Validator ExistingFile() {
+    CLI::Validator validator = CLI::ExistingFile;
+    validator.description("");
+    return validator;
+}
+
+void AddLevelOptions(CLI::App* command, Options* options) {
+    command->add_option("CONTENT_DIR", options->content, "content directory (what \"C:\" maps to)")
+        ->required()
+        ->check(ExistingDirectory());
+    command->add_option("--level", options->level, "definition file to run (default Level01)")
+        ->type_name("NAME");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Quarvelin level-author tool: checks, draws and measures levels and converts "
+                 "images.",
+                 "quarvelin-level");
+    app.set_version_flag("--version", std::string("quarvelin-level ") + kProgramVersion);
+    app.require_subcommand(1);
+
+    CLI::App* check = app.add_subcommand(
+        "check", "load the level headless, list its findings as FILE:LINE: error|warning: "
+                 "message, then what it read and made (exit 1 with errors)");
+    AddLevelOptions(check, &options);
+
+    CLI::App* render = app.add_subcommand(
+        "render", "run start-up and N frame ticks headless and write the 320 x 224 picture "
+                  "as an 8-bit RGB PNG");
+    AddLevelOptions(render, &options);
+    render->add_option("--ticks", options.render.ticks, "frame ticks to run (default 1)")
+        ->check(CLI::Range(0, 1000000))
+        ->type_name("N");
+    render->add_option("--scale", options.render.scale, "whole-pixel enlargement (default 1)")
+        ->check(CLI::Range(1, 16))
+        ->type_name("K");
+    render->add_option("--out", options.render.outFile, "PNG file to write")
+        ->required()
+        ->type_name("FILE.png");
+
+    CLI::App* bench = app.add_subcommand(
+        "bench", "time demo: rounds of N frame ticks headless without presentation");
+    AddLevelOptions(bench, &options);
+    bench->add_option("--frames", options.bench.frames, "frame ticks per round (default 300)")
+        ->check(CLI::Range(1, 10000000))
+        ->type_name("N");
+    bench->add_option("--rounds", options.bench.rounds, "rounds (default 7)")
+        ->check(CLI::Range(1, 1000))
+        ->type_name("N");
+    bench->add_flag("--json", options.bench.json, "one JSON object on standard output");
+
+    CLI::App* pcx2png = app.add_subcommand("pcx2png", "a PCX image as the program reads it");
+    pcx2png->add_option("IN.pcx", options.in)->required()->check(ExistingFile());
+    pcx2png->add_option("OUT.png", options.out)->required();
+    pcx2png->add_option("--palette", options.palette, "draw through this file's palette")
+        ->check(ExistingFile())
+        ->type_name("PCX");
+
+    CLI::App* png2pcx = app.add_subcommand(
+        "png2pcx", "a PNG image as a PCX file: nearest colours of a palette, or 24-bit");
+    png2pcx->add_option("IN.png", options.in)->required()->check(ExistingFile());
+    png2pcx->add_option("OUT.pcx", options.out)->required();
+    png2pcx->add_option("--palette", options.palette, "an 8-bit image in this file's palette")
+        ->check(ExistingFile())
+        ->type_name("PCX");
+    png2pcx->add_flag("--transparent-corner", options.transparentCorner,
+                      "transparent pixels and the four corners take the see-through value");
+
+    CLI::App* newLevel = app.add_subcommand("new", "write a small working level tree into DIR");
+    newLevel->add_option("DIR", options.directory, "directory to write (made if missing)")
+        ->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version);
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "quarvelin-level: %s\n", error.what());
+        return kBadUsage;
+    }
+
+    const std::string content =
+        options.content.empty() ? "" : std::filesystem::absolute(options.content).string();
+    if (check->parsed())
+        return RunCheck(content, options.level, stdout);
+    if (render->parsed()) {
+        options.render.contentDirectory = content;
+        options.render.level = options.level;
+        return RunRender(options.render, stderr);
+    }
+    if (bench->parsed()) {
+        options.bench.contentDirectory = content;
+        options.bench.level = options.level;
+        return RunBench(options.bench, stdout);
+    }
+    if (pcx2png->parsed())
+        return RunPcxToPng(options.in, options.out, options.palette, stderr);
+    if (png2pcx->parsed())
+        return RunPngToPcx(options.in, options.out, options.palette, options.transparentCorner,
+                           stderr);
+    return RunNewLevel(options.directory, stderr);
+}

@@ -1,0 +1,167 @@
+// The room: 8 x 3 x 8 cells, a tiled floor, stone walls two cells high all round, open to
+// the sky. Cube type 1 is a floor cube too: the camera starts one cell above and one in
+// front of the first cell of code 1, so that one cell stands near the front wall.
+#include "new_level.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "contentgen/content_images.h"
+#include "contentgen/system_palette.h"
+#include "pcx/pcx_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRoomWidth = 8;  // x: a power of two, as layout sheets need
+constexpr int kRoomDepth = 8;  // z: a power of two
+constexpr int kRoomHeight = 3; // y: the floor and two rows of wall
+constexpr uint8_t kStartCode = 1;
+constexpr uint8_t kFloorCode = 2;
+constexpr uint8_t kWallCode = 3;
+constexpr uint8_t kFrameValue = 255; // any value but 0 marks the width and depth
+constexpr int kStartX = 4;
+constexpr int kStartZ = 2;
+
+constexpr char kLevelHead[] =
+    "// A level made by quarvelin-level new: one room of stone walls on a tiled floor.\r\n"
+    "// The layout sheet Room:Layout holds one tile per height; its cube codes are the\r\n"
+    "// numbers of the cube types below, in the order they are made.\r\n"
+    "NEWTEXTURE Stone {\r\n"
+    "    FILENAME \"Room:Stone\"\r\n"
+    "}\r\n"
+    "NEWTEXTURE Tiles {\r\n"
+    "    FILENAME \"Room:Tiles\"\r\n"
+    "}\r\n"
+    "// Type 1: a floor cube that also marks where the camera starts.\r\n";
+constexpr char kLevelTail[] = "NEWWORLDLAYOUT {\r\n"
+                              "    FILENAME \"Room:Layout\"\r\n"
+                              "}\r\n";
+
+// Every side from one texture; each item ends in an expression, so the brace has a line
+// of its own.
+std::string CubeType(const char* name, const char* texture) {
+    std::string block = std::string("NEWCUBETYPE ") + name + " {\r\n";
+    for (const char* side : {"BACK", "TOP", "RIGHT", "BOTTOM", "LEFT", "FRONT"})
+        block += std::string("    CUBESIDE ") + texture + ", " + side + "\r\n";
+    return block + "}\r\n";
+}
+
+std::string LevelText() {
+    return kLevelHead + CubeType("Start", "Tiles") + CubeType("Floor", "Tiles") +
+           CubeType("Wall", "Stone") + kLevelTail;
+}
+
+// An image drawn in stored values, turned into file indices for the writer.
+IndexedImage Draw(int width, int height, const std::function<uint8_t(int, int)>& valueAt) {
+    IndexedImage image{width, height, std::vector<uint8_t>(size_t(width) * height)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.indices[size_t(y) * width + x] = FileIndexOf(valueAt(x, y));
+    return image;
+}
+
+// Rows of bricks in two browns, offset by half a brick, in grey mortar. One corner is a
+// lighter brown, so the corners differ and the image is drawn opaque.
+IndexedImage StoneImage() {
+    return Draw(32, 32, [](int x, int y) -> uint8_t {
+        if (x == 31 && y == 31)
+            return 236;
+        const int row = y / 8;
+        const int shifted = x + (row % 2) * 8;
+        if (y % 8 == 7 || shifted % 16 == 15)
+            return GreyValue(9);
+        return ((shifted / 16 + row) % 2) == 0 ? 233 : 234;
+    });
+}
+
+// Square tiles in two greens with a dark grout line; one corner lighter, as above.
+IndexedImage TilesImage() {
+    return Draw(32, 32, [](int x, int y) -> uint8_t {
+        if (x == 31 && y == 31)
+            return 254;
+        if (x % 16 == 0 || y % 16 == 0)
+            return GreyValue(4);
+        return ((x / 16 + y / 16) % 2) == 0 ? 250 : 252;
+    });
+}
+
+uint8_t RoomCode(int x, int y, int z) {
+    if (y == 0)
+        return x == kStartX && z == kStartZ ? kStartCode : kFloorCode;
+    const bool edge = x == 0 || z == 0 || x == kRoomWidth - 1 || z == kRoomDepth - 1;
+    return edge ? kWallCode : 0;
+}
+
+// One tile per height, left to right; inside a tile's one-pixel frame the bottom row is z = 0.
+// The frame's first row and column are marked up to the tile's width and depth and are 0
+// elsewhere, so the sheet's corners are all 0 and nothing is taken for a see-through colour.
+IndexedImage LayoutImage() {
+    const int tileWidth = kRoomWidth + 2;
+    const int tileHeight = kRoomDepth + 2;
+    return Draw(tileWidth * kRoomHeight, tileHeight, [=](int px, int py) -> uint8_t {
+        const int y = px / tileWidth;
+        const int column = px % tileWidth;
+        if (py == 0)
+            return column >= 1 && column <= kRoomWidth ? kFrameValue : 0;
+        if (column == 0)
+            return py <= kRoomDepth ? kFrameValue : 0;
+        if (column > kRoomWidth || py > kRoomDepth)
+            return 0;
+        return RoomCode(column - 1, y, kRoomDepth - py);
+    });
+}
+
+bool WriteImage(const fs::path& path, const IndexedImage& image, std::string* error) {
+    std::error_code made;
+    fs::create_directories(path.parent_path(), made);
+    const FilePaletteBytes palette = SystemPalette();
+    const std::vector<uint8_t> bytes =
+        EncodePcx8(image.width, image.height, image.indices.data(), palette.data());
+    if (bytes.empty() || !WritePcxFile(path.string(), bytes)) {
+        *error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+bool WriteText(const fs::path& path, const std::string& text, std::string* error) {
+    std::error_code made;
+    fs::create_directories(path.parent_path(), made);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file) {
+        *error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunNewLevel(const std::string& directory, FILE* err) {
+    const fs::path root = fs::path(directory) / "QUARVLIN" / "RSRC";
+    const fs::path system = root / "PCX" / "System";
+    const fs::path room = root / "PCX" / "Room";
+    const FontSheetLayout mainLayout = {32, 1, 0, kWhite};
+    const FontSheetLayout tinyLayout = {0, 2, 2, kPaleYellow};
+    std::string error;
+    const bool written =
+        WriteImage(system / "SysPlt.PCX", PaletteSwatch(), &error) &&
+        WriteImage(system / "Basic01.PCX", StandInImage(), &error) &&
+        WriteImage(system / "MAINFONT.PCX", FontSheet(MainFontDesign(), mainLayout), &error) &&
+        WriteImage(system / "TINYFONT.PCX", FontSheet(TinyFontDesign(), tinyLayout), &error) &&
+        WriteImage(room / "Stone.PCX", StoneImage(), &error) &&
+        WriteImage(room / "Tiles.PCX", TilesImage(), &error) &&
+        WriteImage(room / "Layout.PCX", LayoutImage(), &error) &&
+        WriteText(root / "DEF" / "Level01.DEF", LevelText(), &error);
+    if (!written) {
+        std::fprintf(err, "quarvelin-level: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
