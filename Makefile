@@ -5,6 +5,7 @@
 #   make bench-peer      whole-frame speed beside Mesa's software OpenGL on the same scene
 #   make fuzz            build the fuzz targets with clang and run each for FUZZ_SECONDS
 #   make content         write content/ again with the content generator
+#   make pictures        draw the README's pictures of the bundled level again with the level tool
 #   make install         install into PREFIX (default /usr/local)
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
@@ -61,6 +62,15 @@ fuzz: deps
 
 content: build
 	cmake --build $(BUILD) --target quarvelin_regenerate_content
+
+# The level's loading screen, its first view, and the same view 90 ticks on (a test keeps the
+# committed pictures equal to what the tool draws now).
+PICTURE_TICKS = 0 1 90
+pictures: build
+	@for t in $(PICTURE_TICKS); do \
+		$(BUILD)/bin/quarvelin-level render content --ticks $$t --scale 2 \
+			--out docs/pictures/level01-tick$$t.png || exit 1; \
+	done
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

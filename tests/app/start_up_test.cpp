@@ -136,9 +136,12 @@ TEST_F(StartUpTest, EachTickStepsTheActorsAndDrawsTheWorldOverTheClearedView) {
     PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     PostMessageA(window, WM_LBUTTONUP, 0, 0);
     StartUp();
-    // The bundled level defines no cube type: give the default world's code 1 a texture.
-    const int32_t type = NextCubeType();
-    ASSERT_EQ(type, 1);
+    // The default random world in place of the bundled level's, its code 1 given a texture
+    // here, and no backdrop, so that only the world covers the cleared view.
+    ASSERT_TRUE(CreateWorldGrid(32, 32, 32));
+    FillDefaultLayout();
+    MainCamera->backdrop = nullptr;
+    const int32_t type = 1;
     Rect square;
     RectSet(&square, 0, 0, 16, 16);
     Texture* texture = NewTexture();
