@@ -5,22 +5,17 @@
 // no layout.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/screen.h"
 #include "app/start_up.h"
 #include "default_world_content.h"
 #include "platform/content_files.h"
-#include "world/camera.h"
-#include "world/texture.h"
+#include "resources/png_file.h"
+#include "world/world_draw.h"
 
 namespace {
-
-// The tick's drawing steps, in the tick's order.
-void DrawOneFrame() {
-    AdvanceTextureFrames();
-    DrawBackdrop();
-}
 
 // Starts the program on the default world once; false when it cannot be started.
 bool StartOnDefaultWorld() {
@@ -42,11 +37,23 @@ void BM_FrameTickDefaultWorld(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        DrawOneFrame();
+        DrawWorldFrame();
         benchmark::ClobberMemory();
     }
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The cleared view is black; so may be a texel of a far, dark layer.
+    const auto* pixel = reinterpret_cast<const uint16_t*>(BitmapPixels(&ScreenBitmap));
+    int64_t lit = 0;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
+        lit += pixel[i] != 0;
+    state.counters["non_black_pixels"] = static_cast<double>(lit);
+    // QUARVELIN_FRAME_PNG=path keeps the last frame, to look at.
+    if (const char* path = std::getenv("QUARVELIN_FRAME_PNG")) {
+        std::string error;
+        if (!WritePngFile(path, BitmapToRgb(&ScreenBitmap, nullptr, 2, false), &error))
+            state.SkipWithError(error.c_str());
+    }
 }
 BENCHMARK(BM_FrameTickDefaultWorld)->Unit(benchmark::kMicrosecond);
 

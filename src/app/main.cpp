@@ -1,6 +1,7 @@
 // The program's main: read the command line before any window opens, start the desktop
 // backend with nothing of it, hand it the program's resources and help document, point the
 // content layer at the content tree, and run WinMain.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
 
     gToolkitArgv[0] = argv[0];
     HINSTANCE instance = StartPlatform(gToolkitArgc, gToolkitArgv);
+    if (instance == nullptr) {
+        std::fprintf(stderr, "quarvelin: %s\n", kNoDisplayMessage);
+        return 1;
+    }
     RegisterModuleResources(instance, QuarvelinModuleResources());
 
     const std::string base = ExecutableDirectory();

@@ -3,16 +3,22 @@
 
 #include "color/colour_settings.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 
 void RegisterPaletteCommand() {
     RegisterKeyword("NEWPALETTE", 0, 0, NewPaletteHandler);
 }
 
 int32_t NewPaletteHandler(TextCursor& cursor) {
-    while (NextKeyword(cursor) == kKeywordFileName) {
+    for (;;) {
+        const TextCursor itemStart = cursor;
+        const KeywordId item = NextKeyword(cursor);
+        if (item != kKeywordFileName) {
+            ReportBlockEnd("NEWPALETTE", item, itemStart);
+            return 0;
+        }
         char name[kFileNameLimit + 1];
         ReadString(cursor, name, kFileNameLimit);
         SetPalette(name);
     }
-    return 0;
 }

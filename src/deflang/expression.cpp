@@ -5,6 +5,7 @@
 
 #include "deflang/byte_classes.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 
 #include <climits>
 
@@ -98,6 +99,8 @@ int32_t Evaluate(TextCursor& cursor, int depth) {
             // expression, the unknown word unread and the keyword consumed.
             operand = LastKeywordValue();
             last = operand == 0;
+            if (id == 0 && *cursor != 0 && cursor < lineEnd)
+                ReportUndefinedName(cursor);
         }
         result = Apply(pending, result, operand);
         pending = kKeywordPlus;

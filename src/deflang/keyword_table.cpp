@@ -4,6 +4,8 @@
 // through an index of folded names, so a full table costs no more per word than an empty one.
 #include "deflang/keyword_table.h"
 
+#include "resources/diagnostics.h"
+
 #include "deflang/byte_classes.h"
 #include "deflang/print_statement.h"
 #include "deflang/statements.h"
@@ -168,7 +170,12 @@ void ClearIndex() {
 
 // The next entry, filled with the upper-cased name; null when the table is full.
 Keyword* AppendEntry(const char* name) {
-    if (gTable.entries == nullptr || gTable.count >= kKeywordCapacity) {
+    if (gTable.entries == nullptr) {
+        return nullptr;
+    }
+    if (gTable.count >= kKeywordCapacity) {
+        ReportError("keyword table full (%d entries): the name \"%s\" is dropped", kKeywordCapacity,
+                    name);
         return nullptr;
     }
     Keyword* entry = &gTable.entries[gTable.count];
@@ -244,6 +251,8 @@ void RegisterStringName(const char* name, const char* text) {
         length = kStringTextCopySize - 1;
     }
     if (gTable.poolNext + length + 1 > gTable.stringPool + kStringPoolBytes) {
+        ReportError("string pool full (%d bytes): the string \"%s\" is dropped", kStringPoolBytes,
+                    name);
         return;
     }
     Keyword* entry = AppendEntry(name);

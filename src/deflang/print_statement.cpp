@@ -2,6 +2,7 @@
 // drawing target's clip rectangle, and draws its strings and numbers along that line.
 // The drawing, presenting and input come from hooks that other subsystems install.
 #include "deflang/print_statement.h"
+#include "deflang/reading_findings.h"
 
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
@@ -71,7 +72,9 @@ int32_t PrintHandler(TextCursor& cursor) {
     char text[kPrintTextLimit + 1];
     bool more = true;
     while (more) {
-        switch (NextKeyword(cursor)) {
+        const TextCursor itemStart = cursor;
+        const KeywordId item = NextKeyword(cursor);
+        switch (item) {
         case kKeywordString:
             ReadString(cursor, text, kPrintTextLimit);
             if (gHooks.drawText != nullptr) {
@@ -89,6 +92,7 @@ int32_t PrintHandler(TextCursor& cursor) {
             WaitForClick();
             break;
         default:
+            ReportBlockEnd("PRINT", item, itemStart);
             more = false;
             break;
         }

@@ -7,6 +7,7 @@
 
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
 #include "resources/diagnostics.h"
@@ -113,6 +114,7 @@ void RunDefinitionFile(const char* name) {
 
 void RunStatements(TextCursor& cursor) {
     for (;;) {
+        const TextCursor statementStart = cursor;
         KeywordId statement = NextKeyword(cursor);
         if (statement == kKeywordBreak) {
             statement = NextKeyword(cursor);
@@ -129,6 +131,7 @@ void RunStatements(TextCursor& cursor) {
         }
         CommandHandler handler = KeywordHandler(statement);
         if (NextKeyword(cursor) != kKeywordOpenBrace || handler == nullptr) {
+            ReportNoStatement(cursor, statementStart);
             return;
         }
         int32_t result = handler(cursor);
@@ -143,7 +146,9 @@ int32_t DefineHandler(TextCursor& cursor) {
     char name[kDefineLimit + 1];
     char text[kDefineLimit + 1];
     for (;;) {
-        switch (NextKeyword(cursor)) {
+        const TextCursor itemStart = cursor;
+        const KeywordId item = NextKeyword(cursor);
+        switch (item) {
         case kKeywordValue: {
             ReadString(cursor, name, kDefineLimit);
             int32_t value = EvaluateExpression(cursor);
@@ -158,6 +163,7 @@ int32_t DefineHandler(TextCursor& cursor) {
         case kKeywordCloseBrace:
             return 0;
         default:
+            ReportBlockEnd("DEFINE", item, itemStart);
             SkipToBlockEnd(cursor);
             return 0;
         }

@@ -1,6 +1,7 @@
 // Blank and comment skipping, names, strings and numbers, read in place. Every loop tests for
 // the terminating zero before it looks at a byte, and every copy counts against its limit.
 #include "deflang/text_cursor.h"
+#include "resources/diagnostics.h"
 
 #include "deflang/byte_classes.h"
 #include "deflang/keyword_table.h"
@@ -50,6 +51,11 @@ PieceEnd ReadQuotedPiece(TextCursor& cursor, char* destination, int16_t& used, i
     destination[used] = 0;
     if (*cursor != '"') {
         // Unterminated or over-long: the rest of the line is dropped.
+        if (used >= limit)
+            ReportWarning("a quoted string longer than %d characters is cut there", limit);
+        else
+            ReportError("a quoted string is not closed %s",
+                        *cursor == 0 ? "before the file ends" : "on its line");
         SkipToLineEnd(cursor);
         return PieceEnd::Done;
     }

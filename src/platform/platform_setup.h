@@ -10,8 +10,11 @@
 #include "platform/windows_api.h"
 
 // Starts the desktop toolkit (once; later calls return the same module). argc and argv
-// must stay valid for the run, as main's do.
+// must stay valid for the run, as main's do. Null when no display is named; a display that
+// is named but cannot be opened ends the process with status 1 and kNoDisplayMessage after
+// the program's name, since the toolkit cannot go on from there.
 HINSTANCE StartPlatform(int& argc, char** argv);
+constexpr const char* kNoDisplayMessage = "cannot open a display (set DISPLAY or WAYLAND_DISPLAY)";
 
 // Destroys every window, empties the queue, clears a pending quit, closes the help viewer
 // and removes the hooks; registered resources and classes stay. For tests.

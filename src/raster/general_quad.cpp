@@ -65,7 +65,7 @@ void SamplePixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t 
         Double2 w = {s.w + j0 * s.dw, s.w + (j0 + 1) * s.dw};
         for (int i = 0; i < kChunk; i += 2) {
             // Past the span's end w may reach 0; those reciprocals are never used.
-            const Double2 r = 1.0 / (w < 1.0 ? 1.0 : w);
+            const Double2 r = 1.0 / (w < 1.0 ? 1.0 : w) * kTexelQuotientLift;
             reciprocals[i] = r[0];
             reciprocals[i + 1] = r[1];
             w += 2 * s.dw;

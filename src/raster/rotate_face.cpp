@@ -18,6 +18,16 @@ Fixed Turned(Fixed centre, double offset) {
     return FixedAdd(centre, SaturateToInt(std::trunc(65536.0 * offset)));
 }
 
+// At heading 0 (sine 0, cosine 1) the turn only rounds each offset to single precision, and
+// an offset under 2^24 units (256 pixels) is exact there: such a corner stays as it is.
+Fixed Unturned(Fixed value, Fixed centre) {
+    constexpr int64_t kExactOffset = int64_t{1} << 24;
+    const int64_t offset = int64_t{value} - centre;
+    if (offset > -kExactOffset && offset < kExactOffset)
+        return value;
+    return Turned(centre, PixelOffset(value, centre));
+}
+
 } // namespace
 
 void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading) {
@@ -26,10 +36,20 @@ void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading) {
         *destination = *source;
         return;
     }
-    const float s = static_cast<float>(SinLookup(heading)) / 65536.0f;
-    const float c = static_cast<float>(CosLookup(heading)) / 65536.0f;
+    const Fixed sine = SinLookup(heading);
+    const Fixed cosine = CosLookup(heading);
     const Point2 centre = FaceView.viewCentre;
     FaceQuad turned;
+    if (sine == 0 && cosine == kFixedOne) {
+        for (int i = 0; i < 4; ++i) {
+            turned.p[i].x = Unturned(source->p[i].x, centre.x);
+            turned.p[i].y = Unturned(source->p[i].y, centre.y);
+        }
+        *destination = turned;
+        return;
+    }
+    const float s = static_cast<float>(sine) / 65536.0f;
+    const float c = static_cast<float>(cosine) / 65536.0f;
     for (int i = 0; i < 4; ++i) {
         const double dx = PixelOffset(source->p[i].x, centre.x);
         const double dy = PixelOffset(source->p[i].y, centre.y);

@@ -117,6 +117,24 @@ void DrawLine(const TrapezoidSource& source, const TrapezoidTarget& target, cons
     DrawTexelSpan<Pixel>(d, target.spanStride, row, u, du, n, source.colours);
 }
 
+// Most source rows of a face reach no new line: a far face has many more source rows than
+// lines. acc / k below (count + 1) by a margin far wider than the quotient's rounding means
+// trunc(acc / k) <= count, so the division can be left out. Near the boundary, and for any
+// k that is not a positive number, the quotient is taken as it stands.
+bool ReachesNoLine(const WalkState& s) {
+    constexpr double kBelowNextLine = 1.0 - 1.0 / (1 << 20);
+    return s.k > 0.0f &&
+           static_cast<double>(s.acc) < static_cast<double>(s.k) * (s.count + 1.0) * kBelowNextLine;
+}
+
+void StepSourceRow(const TrapezoidWalk& walk, WalkState* s) {
+    s->k += s->dk;
+    if (!(s->k > s->epsilon))
+        s->k = s->k1;
+    s->acc += s->dacc;
+    s->sourceRow += walk.sourceStep;
+}
+
 template <class Pixel, bool kClipped>
 void RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
              const TrapezoidWalk& walk, WalkState s) {
@@ -126,6 +144,10 @@ void RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
         // step per texture row whatever the rounding. (A reversed walk starts on the row below
         // the source, which its zero share keeps from being drawn.)
         const bool gone = walk.sourceStep > 0 ? s.sourceRow > source.lastRow : s.sourceRow < 0;
+        if (!gone && ReachesNoLine(s)) {
+            StepSourceRow(walk, &s);
+            continue;
+        }
         const int32_t reach =
             gone ? std::numeric_limits<int32_t>::max() : SaturateToInt(s.acc / s.k);
         const int32_t rowIndex = std::clamp(s.sourceRow, 0, source.lastRow);
@@ -143,11 +165,7 @@ void RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
             ++s.line;
             ++s.count;
         }
-        s.k += s.dk;
-        if (!(s.k > s.epsilon))
-            s.k = s.k1;
-        s.acc += s.dacc;
-        s.sourceRow += walk.sourceStep;
+        StepSourceRow(walk, &s);
     }
 }
 

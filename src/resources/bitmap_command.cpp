@@ -5,6 +5,7 @@
 #include "color/shade_table.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 #include "memory/memory.h"
 #include "resources/bitmap.h"
 #include "resources/image_loading.h"
@@ -57,6 +58,7 @@ void RegisterBitmapCommand() {
 int32_t NewBitmapHandler(TextCursor& cursor) {
     BitmapBlock block;
     for (;;) {
+        const TextCursor itemStart = cursor;
         KeywordId item = NextKeyword(cursor);
         if (item == kKeywordFileName || item == kKeywordFileNames) {
             LoadItem(block, cursor, item == kKeywordFileNames);
@@ -65,6 +67,7 @@ int32_t NewBitmapHandler(TextCursor& cursor) {
         } else if (item == kKeywordPalleteIndex) {
             block.shadeOffset = EvaluateExpression(cursor);
         } else {
+            ReportBlockEnd("NEWBITMAP", item, itemStart);
             break;
         }
     }

@@ -101,6 +101,12 @@ void ReportError(const char* format, ...) {
     va_end(arguments);
 }
 
+int32_t LineInCurrentFile(const char* position) {
+    if (gInnermost == nullptr || gInnermost->text == nullptr)
+        return 0;
+    return LineOfPosition(gInnermost->text, position);
+}
+
 int32_t LineOfPosition(const char* text, const char* position) {
     int32_t line = 1;
     for (const char* p = text; p < position && *p != 0; ++p) {

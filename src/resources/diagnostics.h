@@ -57,5 +57,8 @@ void ReportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // content directory on ("QUARVLIN/RSRC/PCX/Tex/Brick.PCX").
 const char* ProgramPathForFindings(const char* programPath);
 
+// The line of position within the definition file being read; 0 when none is.
+int32_t LineInCurrentFile(const char* position);
+
 // The line of position within text (1 for the first line).
 int32_t LineOfPosition(const char* text, const char* position);

@@ -3,6 +3,7 @@
 // (index 0) leaves its name unbound; cell codes reach it as 128 all the same.
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 #include "resources/diagnostics.h"
 #include "world/actors.h"
 #include "world/texture.h"
@@ -12,6 +13,7 @@ static int32_t NewActorTypeHandler(TextCursor& cursor) {
     uint16_t moveType = kMoveStatic;
     Texture* texture = nullptr;
     for (;;) {
+        const TextCursor itemStart = cursor;
         const KeywordId item = NextKeyword(cursor);
         if (item == kKeywordScale) {
             size = Fixed(uint32_t(EvaluateExpression(cursor)) * 256u);
@@ -28,6 +30,7 @@ static int32_t NewActorTypeHandler(TextCursor& cursor) {
             if (texture == nullptr)
                 ReportWarning("TXTR value %d names no texture", value);
         } else {
+            ReportBlockEnd("NEWACTORTYPE", item, itemStart);
             break;
         }
     }

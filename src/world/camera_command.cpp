@@ -5,8 +5,10 @@
 
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 #include "memory/memory.h"
 #include "resources/bitmap.h"
+#include "resources/diagnostics.h"
 #include "world/camera.h"
 #include "world/texture.h"
 
@@ -14,15 +16,21 @@ static int32_t NewCameraHandler(TextCursor& cursor) {
     Camera* camera = MainCamera;
     Texture* backdrop = nullptr;
     for (;;) {
+        const TextCursor itemStart = cursor;
         KeywordId item = NextKeyword(cursor);
-        if (item == kKeywordBackdropTexture)
-            backdrop = TextureFromRef(uint32_t(EvaluateExpression(cursor)));
-        else if (item == kKeywordScaleZ)
+        if (item == kKeywordBackdropTexture) {
+            const int32_t value = EvaluateExpression(cursor);
+            backdrop = TextureFromRef(uint32_t(value));
+            if (backdrop == nullptr && value != 0)
+                ReportWarning("BACKDROPTEXTURE value %d names no texture", value);
+        } else if (item == kKeywordScaleZ)
             camera->depthShift = SignedFloorLog2(EvaluateExpression(cursor));
         else if (item == kKeywordScaleY)
             camera->riseShift = SignedFloorLog2(EvaluateExpression(cursor));
-        else
+        else {
+            ReportBlockEnd("NEWCAMERA", item, itemStart);
             break;
+        }
     }
     // The camera's target is the drawing target it was set up with at start-up.
     Bitmap* target = camera->target;

@@ -2,6 +2,8 @@
 // RENDERMODE value, in any order and number, until '}' or any other item.
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
+#include "resources/diagnostics.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
 
@@ -17,25 +19,42 @@ static bool ReadTextureAndNumber(TextCursor& cursor, Texture** texture, int32_t*
         ++cursor;
     *number = EvaluateExpression(cursor);
     *texture = TextureFromRef(uint32_t(value));
+    if (*texture == nullptr)
+        ReportWarning("the value %d names no texture: this item sets nothing", value);
     return *texture != nullptr;
 }
 
 static int32_t NewCubeTypeHandler(TextCursor& cursor) {
     int32_t type = NextCubeType();
+    if (type == 0)
+        ReportError("cube type table full (%d types): this NEWCUBETYPE makes nothing",
+                    kCubeTypeCapacity - 1);
     uint16_t renderMode = 0;
     for (;;) {
+        const TextCursor itemStart = cursor;
         KeywordId item = NextKeyword(cursor);
         Texture* texture = nullptr;
         int32_t number = 0;
         if (item == kKeywordCubeSide) {
-            if (ReadTextureAndNumber(cursor, &texture, &number))
+            if (ReadTextureAndNumber(cursor, &texture, &number)) {
+                if (number < 0 || number >= kCubeSides)
+                    ReportWarning("CUBESIDE side %d is none of BACK, TOP, RIGHT, BOTTOM, LEFT, "
+                                  "FRONT (0 to 5)",
+                                  number);
                 SetCubeSide(type, number, texture);
+            }
         } else if (item == kKeywordSprite) {
-            if (ReadTextureAndNumber(cursor, &texture, &number))
+            if (ReadTextureAndNumber(cursor, &texture, &number)) {
+                if (number < kSpriteHorizontal || number > kSpriteDiagonal)
+                    ReportWarning("SPRITE orientation %d is none of HORIZONTAL, VERTICAL, SIDE, "
+                                  "DIAGONAL (6 to 9)",
+                                  number);
                 SetCubeSprite(type, number, texture);
+            }
         } else if (item == kKeywordRenderMode) {
             renderMode = uint16_t(EvaluateExpression(cursor));
         } else {
+            ReportBlockEnd("NEWCUBETYPE", item, itemStart);
             break;
         }
     }

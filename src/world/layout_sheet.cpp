@@ -7,6 +7,7 @@
 
 #include "memory/memory.h"
 #include "resources/bitmap.h"
+#include "resources/diagnostics.h"
 #include "world/world_layout.h"
 
 // Pixels that exist for the bitmap's row bytes and height; 0 when the record does not
@@ -33,8 +34,10 @@ static SheetShape ShapeOf(const Bitmap* sheet) {
 
 bool ReadLayoutSheet(const Bitmap* sheet) {
     SheetShape shape = ShapeOf(sheet);
-    if (shape.columns == 0)
+    if (shape.columns == 0) {
+        ReportError("layout sheet refused: it is not an 8-bit image of cube codes");
         return false;
+    }
     const uint8_t* pixels = BitmapPixels(sheet);
     int32_t rowBytes = sheet->rowBytes;
 
@@ -44,17 +47,28 @@ bool ReadLayoutSheet(const Bitmap* sheet) {
     int32_t innerDepth = 0;
     while (1 + innerDepth < shape.rows && pixels[(1 + innerDepth) * rowBytes] != 0)
         ++innerDepth;
-    if (innerWidth == 0 || innerDepth == 0)
+    if (innerWidth == 0 || innerDepth == 0) {
+        ReportError("layout sheet refused: the first tile has no %s (pixel %s of the frame is 0)",
+                    innerWidth == 0 ? "width" : "depth", innerWidth == 0 ? "(1, 0)" : "(0, 1)");
         return false;
+    }
 
     // A remainder at the right or bottom edge holds no whole tile and is ignored.
     int32_t tileWidth = innerWidth + 2, tileHeight = innerDepth + 2;
     int32_t tilesPerRow = shape.columns / tileWidth;
     int32_t slices = tilesPerRow * (shape.rows / tileHeight);
-    if (slices == 0 || innerWidth > INT16_MAX || innerDepth > INT16_MAX || slices > INT16_MAX)
+    if (slices == 0) {
+        ReportError("layout sheet refused: no whole tile of %d x %d pixels (with its frame) fits "
+                    "the %d x %d image",
+                    tileWidth, tileHeight, shape.columns, shape.rows);
         return false;
-    if (!CreateWorldGrid(int16_t(innerWidth), int16_t(slices), int16_t(innerDepth)))
+    }
+    if (innerWidth > INT16_MAX || innerDepth > INT16_MAX || slices > INT16_MAX ||
+        !CreateWorldGrid(int16_t(innerWidth), int16_t(slices), int16_t(innerDepth))) {
+        ReportError("layout sheet refused: a grid of %d x %d x %d cells cannot be made", innerWidth,
+                    slices, innerDepth);
         return false;
+    }
 
     WorldLayout* layout = CurrentLayout;
     for (int32_t k = 0; k < slices; ++k) {

@@ -3,9 +3,11 @@
 // is accepted and does nothing. Any other item ends the block.
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "resources/bitmap_ref.h"
+#include "resources/diagnostics.h"
 #include "resources/image_loading.h"
 #include "world/texture.h"
 
@@ -23,11 +25,15 @@ static int32_t NewTextureHandler(TextCursor& cursor) {
     // With the table full the block is still read, so that the file goes on after it, but
     // nothing is loaded and no texture is made.
     Texture* made = NewTexture();
+    if (made == nullptr)
+        ReportError("texture table full (%d textures): this NEWTEXTURE makes nothing",
+                    kTextureCapacity);
     Texture unmade;
     Texture* texture = made != nullptr ? made : &unmade;
     char name[kFileNameLimit + 1];
     int32_t value = 0;
     for (;;) {
+        const TextCursor itemStart = cursor;
         KeywordId item = NextKeyword(cursor);
         if (item == kKeywordFileName || item == kKeywordFileNames) {
             ReadStringAndValue(cursor, name, kFileNameLimit, &value);
@@ -37,7 +43,11 @@ static int32_t NewTextureHandler(TextCursor& cursor) {
             SetTextureBitmap(texture, item == kKeywordFileName ? LoadBitmap(name, remap)
                                                                : LoadFrameSequence(name, remap));
         } else if (item == kKeywordBitmap) {
-            SetTextureBitmap(texture, BitmapFromRef(uint32_t(EvaluateExpression(cursor))));
+            const int32_t value = EvaluateExpression(cursor);
+            Bitmap* bitmap = BitmapFromRef(uint32_t(value));
+            if (bitmap == nullptr && value != 0)
+                ReportWarning("BITMAP value %d names no bitmap", value);
+            SetTextureBitmap(texture, bitmap);
         } else if (item == kKeywordRenderMode) {
             texture->renderMode = uint16_t(EvaluateExpression(cursor));
         } else if (item == kKeywordColor16) {
@@ -47,6 +57,7 @@ static int32_t NewTextureHandler(TextCursor& cursor) {
         } else if (item == kKeywordScaleV) {
             texture->verticalShift = BandShift(EvaluateExpression(cursor));
         } else {
+            ReportBlockEnd("NEWTEXTURE", item, itemStart);
             break;
         }
     }

@@ -122,6 +122,13 @@ if [ -n "$content" ] && grep -qi WAITCLICK "$content/QUARVLIN/RSRC/DEF/Level01.D
     # The level holds its greeting until a click: text shows at the top left.
     greeting_shown() { take_shot && [ "$(level 300 30 "$left" $((client_top + 2)) maxima)" -ge 64 ]; }
     wait_for 100 greeting_shown || fail "no greeting while the level waits for a click"
+    # Resized while it waits, the window shows the greeting stretched over the new client
+    # area: black to its far corner, not the old picture in a corner of a white area.
+    xdotool windowsize "$main_window" $((width + 160)) $((height + 120))
+    stretched_again() { take_shot && region_black 100 80 $((left + width + 40)) $((top + height + 20)); }
+    wait_for 100 stretched_again || fail "the greeting was not stretched over the resized window"
+    xdotool windowsize "$main_window" "$width" "$height"
+    wait_for 100 greeting_shown || fail "no greeting once the window had its first size again"
 fi
 
 xdotool mousemove "$centre_x" "$centre_y" click 1

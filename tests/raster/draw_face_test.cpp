@@ -29,6 +29,31 @@ TEST_F(DrawFaceTest, HeadingZeroLeavesCornersWithin256PixelsExactlyAsTheyAre) {
     }
 }
 
+TEST_F(DrawFaceTest, HeadingZeroRoundsFartherCornersToSinglePrecision) {
+    // Offsets of 2^24 units (256 pixels) and more keep 24 significant bits, the nearest
+    // value winning and a tie going to the even one.
+    FaceView.viewCentre = At(160, 112);
+    struct Case {
+        Fixed offsetX, offsetY;
+        Fixed turnedX, turnedY;
+    };
+    const Case cases[] = {
+        {300 * 65536 + 1, -(400 * 65536 + 3), 300 * 65536, -(400 * 65536 + 4)},
+        {-(600 * 65536 + 1), 600 * 65536 + 3, -(600 * 65536), 600 * 65536 + 4},
+        {(1 << 24) + 1, -(1 << 24) - 1, 1 << 24, -(1 << 24)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offsetX);
+        const Point2 corner{160 * 65536 + c.offsetX, 112 * 65536 + c.offsetY};
+        const FaceQuad face = Quad(corner, At(160, 112), corner, At(161, 113));
+        FaceQuad turned;
+        RotateFace(&face, &turned, 0);
+        EXPECT_EQ(turned.p[0].x, 160 * 65536 + c.turnedX);
+        EXPECT_EQ(turned.p[0].y, 112 * 65536 + c.turnedY);
+        EXPECT_EQ(turned.p[3].x, At(161, 113).x);
+    }
+}
+
 TEST_F(DrawFaceTest, TurnsCornersAboutTheViewCentre) {
     FaceView.viewCentre = At(160, 112);
     struct Case {

@@ -16,7 +16,7 @@ int32_t DividedAndClamped(int64_t uw, int64_t w, int32_t last) {
 
 // The clamped form everywhere, the plain one where the quotient lies inside the texture.
 void ExpectSame(int64_t uw, int64_t w, int32_t last) {
-    const double reciprocal = 1.0 / static_cast<double>(w);
+    const double reciprocal = LiftedReciprocal(static_cast<double>(w));
     ASSERT_EQ(ClampedTexelQuotient(static_cast<double>(uw), reciprocal, last),
               DividedAndClamped(uw, w, last))
         << uw << " / " << w << " within 0.." << last;

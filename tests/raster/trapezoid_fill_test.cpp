@@ -219,16 +219,32 @@ TEST_F(TrapezoidFillTest, OnlyTheClippedHorizontalWalkRestartsASpentDenominator)
 
 TEST_F(TrapezoidFillTest, VerticalFamilyWalksColumnsAndFloorsAllFourEnds) {
     // Left edge from 5 to 7, right edge from 1 to 11 over 8 columns: column c covers rows
-    // floor(5 - c/2) up to ceil(7 + c/2), and shows source row c.
-    Bitmap* texture = Texture(1, 8, RowNumber);
-    Bitmap* target = Target(10, 12, 0);
-    FaceQuad face = Quad(At(1, 5.5), At(1.75, 7.25), At(9, 11.9), At(9.5, 1));
-    FillVerticalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, target);
-    ExpectPixels(target, 0, [&](int x, int y) {
-        const int c = x - 1;
-        const bool covered = c < 8 && y >= std::floor(5 - c / 2.0) && y < std::ceil(7 + c / 2.0);
-        return covered ? Colour(texture, 0, c) : -1;
-    });
+    // floor(5 - c/2) up to ceil(7 + c/2). Normally column c shows source row c; with the
+    // P0-P1 edge on the right the walk starts on row 8 with a share of 0 and goes up.
+    struct Case {
+        const char* name;
+        FaceQuad face;
+        int (*rowOf)(int column);
+    };
+    const Case cases[] = {
+        {"P0-P1 on the left", Quad(At(1, 5.5), At(1.75, 7.25), At(9, 11.9), At(9.5, 1)),
+         [](int c) { return c; }},
+        {"P0-P1 on the right", Quad(At(9.5, 1), At(9, 11.9), At(1.75, 7.25), At(1, 5.5)),
+         [](int c) { return 7 - c; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap* texture = Texture(1, 8, RowNumber);
+        Bitmap* target = Target(10, 12, 0);
+        FaceQuad face = c.face;
+        FillVerticalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, target);
+        ExpectPixels(target, 0, [&](int x, int y) {
+            const int column = x - 1;
+            const bool covered =
+                column < 8 && y >= std::floor(5 - column / 2.0) && y < std::ceil(7 + column / 2.0);
+            return covered ? Colour(texture, 0, c.rowOf(column)) : -1;
+        });
+    }
 }
 
 TEST_F(TrapezoidFillTest, EveryMemberAppliesItsOperationAndTransparentOnesSkipTexelZero) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "tool_run.h"
 
@@ -35,7 +37,8 @@ TEST_F(CheckTest, TheNewLevelPassesAndTheSummarySaysWhatItMade) {
              "  NEWTEXTURE       2 statements, 2 objects made",
              "  NEWCUBETYPE      3 statements, 3 objects made",
              "  NEWWORLDLAYOUT   1 statement, 0 objects made",
-             // 70 fixed words, 8 commands and the level's 5 names
+             // 70 fixed words, 7 commands, the level's 5 names and NEWBITMAP once more,
+             // registered again as the level begins
              "keyword table: 83 of 2000 entries",
              "string pool: 0 of 8192 bytes",
              // the floor, and two rings of 28 wall cubes
@@ -50,11 +53,22 @@ TEST_F(CheckTest, TheNewLevelPassesAndTheSummarySaysWhatItMade) {
 
 struct FindingCase {
     const char* name;
-    const char* level;               // Level01's text
+    std::string level;               // Level01's text
     const char* otherFile = nullptr; // below the resource root
     std::string otherBytes;
     std::vector<std::string> expected;
+    int status = 1; // 0 when every finding is a warning
 };
+
+// count lines of "prefix<i> suffix", i from 0.
+std::string Repeated(int count, const std::string& prefix, const std::string& suffix) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += prefix + std::to_string(i) + suffix + "\r\n";
+    return text;
+}
+
+const char kStoneTexture[] = "NEWTEXTURE Stone {\r\n    FILENAME \"Room:Stone\"\r\n}\r\n";
 
 std::string BadPlaneHeader() {
     std::string header(128 + 768, '\0');
@@ -107,6 +121,85 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          "\r\nNEWTEXTURE Sky {\r\n    FILENAME \"Room:Nowhere\"\r\n}\r\n",
          {"QUARVLIN/RSRC/DEF/sub/INNER.def:3: error: image \"Room:Nowhere\" not found (tried "
           "QUARVLIN/RSRC/PCX/Room/Nowhere.PCX)"}},
+        {"a word that is no item of the block",
+         "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Stone\"\r\n    COLOUR 3\r\n    RENDERMODE "
+         "1\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":3: error: \"COLOUR\" is not an item of NEWTEXTURE: the block stops here and "
+                  "the rest of it, up to line 5, is skipped",
+          level + ":3: error: \"COLOUR\" is no statement: the rest of the file is not run"}},
+        {"a block the file ends inside",
+         "NEWCAMERA {\r\n    SCALEZ 2\r\n",
+         nullptr,
+         "",
+         {level + ":3: error: the NEWCAMERA block is not closed: the file ends inside it"}},
+        {"a quoted string not closed",
+         "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Stone\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":2: error: a quoted string is not closed on its line"}},
+        {"a name used before it is defined",
+         "NEWCAMERA {\r\n    BACKDROPTEXTURE Sky\r\n}\r\n",
+         nullptr,
+         "",
+         // The unknown word is left unread, so it also stops the block.
+         {level + ":2: warning: \"Sky\" is not defined above this line: it counts 0",
+          level + ":2: error: \"Sky\" is not an item of NEWCAMERA: the block stops here and the "
+                  "rest of it, up to line 3, is skipped"}},
+        {"a value that names no texture, and sides and orientations out of range",
+         std::string(kStoneTexture) + "NEWCUBETYPE {\r\n    CUBESIDE 12345, TOP\r\n"
+                                      "    CUBESIDE Stone, 9\r\n    SPRITE Stone, 5\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":5: warning: the value 12345 names no texture: this item sets nothing",
+          level + ":6: warning: CUBESIDE side 9 is none of BACK, TOP, RIGHT, BOTTOM, LEFT, FRONT "
+                  "(0 to 5)",
+          level + ":7: warning: SPRITE orientation 5 is none of HORIZONTAL, VERTICAL, SIDE, "
+                  "DIAGONAL (6 to 9)"},
+         0},
+        {"a layout sheet with no whole tile",
+         "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Stone\"\r\n}\r\n",
+         nullptr,
+         "",
+         // the stone image's first row and column hold no 0, so its tile would be 33 x 33
+         {level + ":2: error: layout sheet refused: no whole tile of 33 x 33 pixels (with its "
+                  "frame) fits the 32 x 32 image"}},
+        {"layout codes without cube types, and no start cell",
+         "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Layout\"\r\n}\r\n",
+         nullptr,
+         "",
+         {"quarvelin-level: warning: cube code 1 in 1 layout cell names no cube type (0 made): "
+          "nothing is drawn there",
+          "quarvelin-level: warning: cube code 3 in 56 layout cells names no cube type (0 made): "
+          "nothing is drawn there"},
+         0},
+        // 70 fixed words and 7 commands leave room for 1,923 names.
+        {"a full keyword table",
+         "DEFINE {\r\n" + Repeated(1924, "    VALUE N", " 1") + "}\r\n",
+         nullptr,
+         "",
+         {level + ":1925: error: keyword table full (2000 entries): the name \"N1923\" is "
+                  "dropped"}},
+        // Each string takes its 200 characters and a closing zero: 40 fit in 8,192 bytes.
+        {"a full string pool",
+         "DEFINE {\r\n" + Repeated(41, "    STRING S", " \"" + std::string(200, 'x') + "\"") +
+             "}\r\n",
+         nullptr,
+         "",
+         {level + ":42: error: string pool full (8192 bytes): the string \"S40\" is dropped"}},
+        {"a full texture table",
+         Repeated(1025, "NEWTEXTURE T", " { }"),
+         nullptr,
+         "",
+         {level + ":1025: error: texture table full (1024 textures): this NEWTEXTURE makes "
+                  "nothing"}},
+        {"a full cube type table",
+         Repeated(256, "NEWCUBETYPE C", " { }"),
+         nullptr,
+         "",
+         {level + ":256: error: cube type table full (255 types): this NEWCUBETYPE makes "
+                  "nothing"}},
     };
     for (const FindingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +207,7 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
         if (c.otherFile != nullptr)
             WriteFile(Resource(content, c.otherFile), c.otherBytes);
         const ToolRun run = Check();
-        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_EQ(run.status, c.status) << run.out;
         for (const std::string& line : c.expected)
             EXPECT_TRUE(Has(run, line)) << line << "\n" << run.out;
         if (c.otherFile != nullptr)
@@ -123,7 +216,11 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
 }
 
 TEST_F(CheckTest, AFileThatInsertsItselfIsAWarningAndPasses) {
-    WriteFile(Resource(content, "DEF/Level01.DEF"), "INSERTDEFINITIONFILE Loop\r\n");
+    // The new level, and a file that inserts itself.
+    std::ifstream level(Resource(content, "DEF/Level01.DEF"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(level)),
+                           std::istreambuf_iterator<char>());
+    WriteFile(Resource(content, "DEF/Level01.DEF"), text + "INSERTDEFINITIONFILE Loop\r\n");
     WriteFile(Resource(content, "DEF/Loop.DEF"), "// loops\r\nINSERTDEFINITIONFILE Loop\r\n");
     const ToolRun run = Check();
     EXPECT_EQ(run.status, 0);

@@ -8,6 +8,7 @@
 #include "deflang/statements.h"
 #include "platform/content_files.h"
 #include "resources/diagnostics.h"
+#include "world/cube_types.h"
 #include "world/world_layout.h"
 
 namespace {
@@ -21,10 +22,23 @@ void Collect(const Diagnostic& finding, void* context) {
     findings->lines.push_back(FindingLine(finding, "quarvelin-level"));
 }
 
+// Codes are looked up when the world is drawn, so a type may be made after the layout; only
+// once every file has run can a code be known to name no type.
+void ReportCodesWithoutType(const int32_t* cellsOfCode) {
+    for (int code = 1; code < 128; ++code) {
+        if (cellsOfCode[code] != 0 && code >= NextCubeTypeNumber)
+            ReportWarning("cube code %d in %d layout cell%s names no cube type (%d made): "
+                          "nothing is drawn there",
+                          code, cellsOfCode[code], cellsOfCode[code] == 1 ? "" : "s",
+                          NextCubeTypeNumber - 1);
+    }
+}
+
 void TakeCensus(const WorldLayout* layout, LayoutCensus* census) {
     *census = LayoutCensus{};
     if (layout == nullptr || layout->cells == nullptr)
         return;
+    int32_t cellsOfCode[256] = {};
     census->sizeX = WorldSizeX(layout);
     census->sizeY = WorldSizeY(layout);
     census->sizeZ = WorldSizeZ(layout);
@@ -32,6 +46,7 @@ void TakeCensus(const WorldLayout* layout, LayoutCensus* census) {
         for (int y = 0; y < census->sizeY; ++y) {
             for (int x = 0; x < census->sizeX; ++x) {
                 const uint8_t code = layout->cells[WorldCellIndex(layout, x, y, z)];
+                ++cellsOfCode[code];
                 if (code >= 128)
                     ++census->actorCells;
                 else if (code != 0)
@@ -45,6 +60,9 @@ void TakeCensus(const WorldLayout* layout, LayoutCensus* census) {
             }
         }
     }
+    ReportCodesWithoutType(cellsOfCode);
+    if (!census->hasStart)
+        ReportWarning("no layout cell holds code 1: the camera starts at the default place");
 }
 
 } // namespace

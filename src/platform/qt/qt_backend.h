@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <chrono>
@@ -33,6 +34,15 @@ struct WindowClass {
 };
 
 enum class WindowKind { Frame, Dialog, Control };
+
+// One stretch behind a frame's picture: its source converted to 32-bit pixels and its
+// destination in logical pixels of the client area it was made for.
+struct KeptStretch {
+    std::vector<uint32_t> source;
+    int width = 0;
+    int height = 0;
+    QRect destination;
+};
 
 struct DeviceContext {
     Window* window = nullptr; // null for the screen
@@ -54,9 +64,13 @@ struct Window {
     bool needsPaint = true;
     DeviceContext dc;
 
-    // Frames: the client area as presented, in device pixels, and the converted source.
+    // Frames: the client area as presented, in device pixels. The stretches that made it are
+    // kept (those that a later one covered are dropped), so that the picture is stretched
+    // again whenever the client area changes size, whether or not the program presents.
     QImage presented;
-    std::vector<uint32_t> converted;
+    std::vector<KeptStretch> stretches;
+    QSize stretchedFor;            // the client area the stretches were made for
+    std::vector<uint32_t> scratch; // a conversion waiting to be kept
     uint64_t presentations = 0;
 
     // Dialogs and their controls.

@@ -1,11 +1,16 @@
 // Starting Qt, the registry of live windows, resetting for tests, and the hooks.
 #include "platform/qt/qt_backend.h"
 
+#include "platform/qt/display_check.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace platform {
 namespace {
@@ -110,12 +115,39 @@ void PumpEvents(bool wait) {
 
 } // namespace platform
 
+namespace {
+
+std::string& ProgramName() {
+    static std::string name;
+    return name;
+}
+
+// While the toolkit starts, its one fatal message is that no platform could be opened,
+// followed by an abort with advice to reinstall; the program says what is missing instead.
+void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), kNoDisplayMessage);
+        std::_Exit(1);
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+} // namespace
+
 HINSTANCE StartPlatform(int& argc, char** argv) {
     // QApplication keeps a reference to its argument count for the whole run.
     static int keptArgc = 0;
     if (!platform::PlatformStarted()) {
+        if (!platform::DisplayNamed(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                    std::getenv("WAYLAND_DISPLAY"))) {
+            return nullptr;
+        }
+        const std::string path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+        ProgramName() = path.substr(path.find_last_of('/') + 1);
         keptArgc = argc;
+        const QtMessageHandler previous = qInstallMessageHandler(EndWithoutDisplay);
         new QApplication(keptArgc, argv);
+        qInstallMessageHandler(previous);
         argc = keptArgc;
         QApplication::setQuitOnLastWindowClosed(false);
     }

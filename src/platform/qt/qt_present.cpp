@@ -1,6 +1,8 @@
 // Device contexts and presentation. StretchDIBits converts the bitmap into 32-bit pixels,
 // stretches them over the client area in device pixels (so the picture stays crisp at any
-// screen scale) and shows the result at once. In a window on a real display each
+// screen scale) and shows the result at once. The converted pixels are kept, so a window
+// that is resized or exposed while the program presents nothing (a wait for a click)
+// shows the same picture stretched to its new size. In a window on a real display each
 // presentation first waits for the next refresh of the window's screen, so the program's
 // ticks run at the display's rate; a hidden window waits for nothing.
 #include "platform/qt/qt_frame_widgets.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr double kFallbackRefreshRate = 60.0;
 constexpr int kLargestSourceSide = 1 << 15;
+// Stretches that no later one covers; past this many the oldest go.
+constexpr size_t kKeptStretches = 64;
 
 // The screen a live device context draws on; the screen's own context gives the primary one.
 QScreen* ScreenOf(const DeviceContext& dc) {
@@ -63,6 +67,50 @@ void FitPresentedImage(Window& window) {
     }
 }
 
+// A coordinate of the client area the stretches were made for, on the client area now.
+int Rescaled(int value, int madeFor, int now) {
+    return madeFor > 0 ? int(int64_t(value) * now / madeFor) : value;
+}
+
+void ApplyStretch(Window& window, const KeptStretch& stretch) {
+    const QSize now = ClientSize(window);
+    const QSize made = window.stretchedFor;
+    const QRect& d = stretch.destination;
+    const double ratio = window.client->devicePixelRatioF();
+    const int left = ToDevice(Rescaled(d.x(), made.width(), now.width()), ratio);
+    const int top = ToDevice(Rescaled(d.y(), made.height(), now.height()), ratio);
+    const int right = ToDevice(Rescaled(d.x() + d.width(), made.width(), now.width()), ratio);
+    const int bottom = ToDevice(Rescaled(d.y() + d.height(), made.height(), now.height()), ratio);
+    PixelSurface surface{reinterpret_cast<uint32_t*>(window.presented.bits()),
+                         window.presented.width(), window.presented.height(),
+                         int(window.presented.bytesPerLine() / 4)};
+    StretchNearest(stretch.source.data(), stretch.width, stretch.height, surface, left, top,
+                   right - left, bottom - top);
+}
+
+// Keeps the conversion in scratch as the stretch onto destination. Stretches the new one
+// covers are dropped, and the buffer of one of them becomes the next scratch.
+KeptStretch& KeepStretch(Window& window, const QRect& destination, int width, int height) {
+    std::vector<uint32_t> spare;
+    std::erase_if(window.stretches, [&](KeptStretch& kept) {
+        if (!destination.contains(kept.destination)) {
+            return false;
+        }
+        spare.swap(kept.source);
+        return true;
+    });
+    if (window.stretches.size() >= kKeptStretches) {
+        window.stretches.erase(window.stretches.begin());
+    }
+    KeptStretch& kept = window.stretches.emplace_back();
+    kept.source.swap(window.scratch);
+    kept.width = width;
+    kept.height = height;
+    kept.destination = destination;
+    window.scratch.swap(spare);
+    return kept;
+}
+
 void WaitForRefresh(const Window& window) {
     BackendState& state = Backend();
     const QWindow* native = window.widget->windowHandle();
@@ -97,7 +145,22 @@ void Show(Window& window) {
 
 } // namespace
 
+void StretchKeptAgain(Window& window) {
+    if (window.client == nullptr) {
+        return;
+    }
+    const QSize before = window.presented.size();
+    FitPresentedImage(window);
+    if (window.presented.isNull() || window.presented.size() == before) {
+        return;
+    }
+    for (const KeptStretch& stretch : window.stretches) {
+        ApplyStretch(window, stretch);
+    }
+}
+
 void ClientWidget::paintEvent(QPaintEvent*) {
+    StretchKeptAgain(*window_);
     QPainter painter(this);
     const QImage& picture = window_->presented;
     const double ratio = devicePixelRatioF();
@@ -164,24 +227,31 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
         sourceWidth > platform::kLargestSourceSide || sourceHeight > platform::kLargestSourceSide) {
         return 0;
     }
-    window->converted.resize(size_t(sourceWidth) * size_t(sourceHeight));
-    if (!platform::ConvertDib16(info->bmiHeader, bits, sourceX, sourceY, sourceWidth, sourceHeight,
-                                window->converted.data())) {
+    // A minimised window draws nothing and keeps the picture it had for its return.
+    const QSize client = platform::ClientSize(*window);
+    if (client.isEmpty()) {
         return 0;
     }
-    platform::FitPresentedImage(*window);
+    window->scratch.resize(size_t(sourceWidth) * size_t(sourceHeight));
+    if (!platform::ConvertDib16(info->bmiHeader, bits, sourceX, sourceY, sourceWidth, sourceHeight,
+                                window->scratch.data())) {
+        return 0;
+    }
+    // A picture made for another size of the client area is replaced, not mixed in.
+    if (client != window->stretchedFor) {
+        window->stretches.clear();
+        window->stretchedFor = client;
+    }
+    const platform::KeptStretch& kept = platform::KeepStretch(
+        *window, QRect(destX, destY, destWidth, destHeight), sourceWidth, sourceHeight);
+    const QSize before = window->presented.size();
+    platform::StretchKeptAgain(*window);
     if (window->presented.isNull()) {
         return 0;
     }
-    const double ratio = window->client->devicePixelRatioF();
-    const int left = platform::ToDevice(destX, ratio);
-    const int top = platform::ToDevice(destY, ratio);
-    platform::PixelSurface surface{reinterpret_cast<uint32_t*>(window->presented.bits()),
-                                   window->presented.width(), window->presented.height(),
-                                   int(window->presented.bytesPerLine() / 4)};
-    platform::StretchNearest(window->converted.data(), sourceWidth, sourceHeight, surface, left,
-                             top, platform::ToDevice(destX + destWidth, ratio) - left,
-                             platform::ToDevice(destY + destHeight, ratio) - top);
+    if (window->presented.size() == before) {
+        platform::ApplyStretch(*window, kept);
+    }
     ++window->presentations;
     platform::Show(*window);
     return sourceHeight;
@@ -189,7 +259,11 @@ int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, i
 
 bool ReadPresentedFrame(HWND handle, PresentedFrame* frame) {
     Window* window = LiveWindow(handle);
-    if (window == nullptr || frame == nullptr || window->presented.isNull()) {
+    if (window == nullptr || frame == nullptr) {
+        return false;
+    }
+    platform::StretchKeptAgain(*window);
+    if (window->presented.isNull()) {
         return false;
     }
     const QImage& picture = window->presented;

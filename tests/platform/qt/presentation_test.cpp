@@ -3,7 +3,10 @@
 #include "test_window.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -56,6 +59,10 @@ class PresentationTest : public TestWindowFixture {
   protected:
     HWND MakeWindowWithClient(const char* className, int width, int height) {
         HWND window = MakeTestWindow(className);
+        ResizeClient(window, width, height);
+        return window;
+    }
+    static void ResizeClient(HWND window, int width, int height) {
         // Window sizes include the frame: add what lies around the client area.
         RECT outer;
         RECT client;
@@ -67,7 +74,6 @@ class PresentationTest : public TestWindowFixture {
         GetClientRect(window, &client);
         EXPECT_EQ(client.right, width);
         EXPECT_EQ(client.bottom, height);
-        return window;
     }
 
     static PresentedFrame Frame(HWND window) {
@@ -215,6 +221,53 @@ TEST_F(PresentationTest, ThePictureIsStretchedInDevicePixels) {
             EXPECT_EQ(frame.pixels[size_t(y * frame.width + x)],
                       Shown(x < frame.width / 2 ? kRed : kBlue))
                 << "pixel " << x << "," << y;
+        }
+    }
+}
+
+// While the program presents nothing (it waits for a click), a window that is resized, or
+// minimised and restored, shows its last picture stretched over the whole client area as it
+// now is: here four colours, each a quarter of the area by nearest sampling.
+TEST_F(PresentationTest, TheLastPictureIsStretchedAgainWhenTheWindowChanges) {
+    HWND window = MakeWindowWithClient("KeptPictureClass", 8, 4);
+    const TestDib quarters(2, {{kRed, kBlue}, {kGreen, kWhite}});
+    ASSERT_GT(quarters.Present(window, 0, 0, 8, 4), 0);
+    struct Case {
+        const char* name;
+        int width, height;
+        bool minimise;
+    };
+    const Case cases[] = {
+        {"larger", 20, 10, false},
+        {"smaller", 6, 2, false},
+        {"odd sizes", 7, 5, false},
+        {"restored after a minimise", 9, 3, true},
+    };
+    const TestDib grey(1, {{kGrey}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResizeClient(window, c.width, c.height);
+        if (c.minimise) {
+            ShowWindow(window, SW_MINIMIZE);
+            EXPECT_EQ(grey.Present(window, 0, 0, c.width, c.height), 0) << "nothing to draw on";
+            ShowWindow(window, SW_RESTORE);
+        }
+        QCoreApplication::processEvents();
+        QWidget* client = ClientWidgetOf(window);
+        const double ratio = client->devicePixelRatioF();
+        const QImage shown = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int width = int(std::lround(c.width * ratio));
+        const int height = int(std::lround(c.height * ratio));
+        ASSERT_EQ(shown.width(), width);
+        ASSERT_EQ(shown.height(), height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Sampling at pixel centres: the left column while 2x + 1 < width.
+                const bool left = 2 * x + 1 < width;
+                const bool upper = 2 * y + 1 < height;
+                const uint16_t expected = upper ? (left ? kRed : kBlue) : (left ? kGreen : kWhite);
+                ASSERT_EQ(shown.pixel(x, y), Shown(expected)) << "pixel " << x << "," << y;
+            }
         }
     }
 }

@@ -1,0 +1,68 @@
+#include "deflang/reading_findings.h"
+
+#include "deflang/byte_classes.h"
+#include "deflang/keyword_table.h"
+#include "resources/diagnostics.h"
+
+namespace {
+
+constexpr int kShownWordBytes = 32;
+
+// The word at the cursor as the author wrote it, cut at kShownWordBytes - 1 characters.
+void WordAt(TextCursor cursor, char* word) {
+    int length = 0;
+    while (length < kShownWordBytes - 1 && cursor[length] != 0 && !IsBlank(cursor[length]) &&
+           !IsLineEnd(cursor[length]))
+        ++length;
+    for (int i = 0; i < length; ++i)
+        word[i] = cursor[i];
+    word[length] = 0;
+}
+
+} // namespace
+
+void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
+    if (item == kKeywordCloseBrace || !DiagnosticsWanted())
+        return;
+    SkipBlanks(itemStart);
+    if (*itemStart == 0) {
+        ReportError("the %s block is not closed: the file ends inside it", command);
+        return;
+    }
+    char word[kShownWordBytes];
+    WordAt(itemStart, word);
+    TextCursor blockEnd = itemStart;
+    SkipToBlockEnd(blockEnd);
+    if (*blockEnd == 0) {
+        ReportError("\"%s\" is not an item of %s: the block stops here, and it is not closed "
+                    "before the file ends",
+                    word, command);
+        return;
+    }
+    ReportError("\"%s\" is not an item of %s: the block stops here and the rest of it, up to "
+                "line %d, is skipped",
+                word, command, LineInCurrentFile(blockEnd));
+}
+
+void ReportNoStatement(TextCursor& cursor, TextCursor statementStart) {
+    if (!DiagnosticsWanted())
+        return;
+    SkipBlanks(statementStart);
+    if (*statementStart == 0)
+        return;
+    char word[kShownWordBytes];
+    WordAt(statementStart, word);
+    // Findings take their line from the live cursor.
+    const TextCursor reached = cursor;
+    cursor = statementStart;
+    ReportError("\"%s\" is no statement: the rest of the file is not run", word);
+    cursor = reached;
+}
+
+void ReportUndefinedName(TextCursor at) {
+    if (!DiagnosticsWanted())
+        return;
+    char word[kShownWordBytes];
+    WordAt(at, word);
+    ReportWarning("\"%s\" is not defined above this line: it counts 0", word);
+}

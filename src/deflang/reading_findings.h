@@ -1,0 +1,19 @@
+// What reading a definition file tells the level's author, placed where the reading stands.
+// How a command's block ended: a '}' ends it as it should; the end of the text means it was
+// never closed; any other word stops the block early, and what follows is read as statements
+// again, so the rest of the block is lost.
+#pragma once
+
+#include "deflang/text_cursor.h"
+
+// Called by a command handler with the item it does not take and where that item began
+// (behind the blanks before it). Silent unless somebody listens.
+void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart);
+
+// Called by the statement loop when the text at statementStart is no statement: unless only
+// blanks and comments are left, the rest of the file is not run. The finding is placed at
+// statementStart; the cursor is left where it stands.
+void ReportNoStatement(TextCursor& cursor, TextCursor statementStart);
+
+// A word in an expression that names nothing defined so far; its value counts 0.
+void ReportUndefinedName(TextCursor at);
