@@ -103,6 +103,7 @@ shot=$work/shot.png
 take_shot() { import -window root "$shot" 2> /dev/null; }
 # The largest and smallest grey level of a rectangle of the last shot, 0 to 255.
 level() { convert "$shot" -crop "$1x$2+$3+$4" +repage -colorspace gray -format "%[fx:int(255*$5)]" info:; }
+region_black() { [ "$(level "$@" maxima)" -le 8 ]; }
 region_white() { [ "$(level "$@" minima)" -ge 247 ]; }
 
 # The level's first frames fill the 640 x 448 client area below the menu bar, to the
