@@ -138,6 +138,25 @@ xdotool mousemove "$centre_x" "$centre_y"
 wait_for 100 picture_shown || fail "the presented picture does not fill the client area"
 kill -0 "$program_pid" 2> /dev/null || fail "the program ended on a left click"
 
+# Any key puts the camera back at its start, from where quarvelin-level draws the same
+# picture: the part of the bundled level's first view that no actor or animation reaches (the
+# house with its mural, 120 x 80 pixels from (176, 96) of the 320 x 224 picture) matches the
+# tool's render pixel for pixel.
+tool=$(dirname "$program")/quarvelin-level
+if [ -x "$tool" ] && [ -n "$content" ]; then
+    xdotool mousemove "$centre_x" "$centre_y" key --window "$main_window" space
+    "$tool" render "$content" --out "$work/render.png" > /dev/null 2>&1 ||
+        fail "quarvelin-level render failed"
+    convert "$work/render.png" -crop 120x80+176+96 +repage "$work/render_part.png"
+    same_as_render() {
+        take_shot &&
+            convert "$shot" -crop 640x448+"$left"+"$client_top" +repage -sample 50% \
+                -crop 120x80+176+96 +repage "$work/window_part.png" &&
+            [ "$(compare -metric AE "$work/window_part.png" "$work/render_part.png" null: 2>&1)" = 0 ]
+    }
+    wait_for 50 same_as_render || fail "the picture at the start cell differs from quarvelin-level render"
+fi
+
 # Alt+? opens the About box, centred over the main window; Escape closes it.
 xdotool key --window "$main_window" alt+question
 about=
@@ -160,14 +179,19 @@ wait_for 100 about_closed || fail "Escape did not close the About box"
 wait_for 100 picture_shown || fail "the picture did not come back after the About box"
 
 # F1 opens the help document; it is moved aside so that the window stays reachable.
+# A key sent in the moment the main window takes its input back from the closed box can be
+# lost, so F1 is sent again if no help shows within three seconds.
 xdotool mousemove "$centre_x" "$centre_y"
-xdotool key --window "$main_window" F1
 help_window=
 found_help() {
     help_window=$(find_window '^Quarvelin Help$')
     [ -n "$help_window" ]
 }
-wait_for 100 found_help || fail "F1 did not open help ($(find_window '^Quarvelin$' > /dev/null && echo a message box instead))"
+for attempt in 1 2 3; do
+    xdotool key --window "$main_window" F1
+    wait_for 30 found_help && break
+done
+found_help || fail "F1 did not open help ($(find_window '^Quarvelin$' > /dev/null && echo a message box instead))"
 xdotool windowmove "$help_window" 700 500
 
 # A right-click ends the program.
