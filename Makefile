@@ -1,22 +1,26 @@
 # Convenience front end over CMake and CTest.
 #   make run             install missing packages, build, start the program on the bundled level
 #   make check           install missing packages, build, run every test
-#   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make check-sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer, the soak
+#                        runs with SOAK_SHORT_TICKS frame ticks
+#   make soak            the soak runs alone under the sanitizers, with SOAK_TICKS frame ticks
 #   make bench-peer      whole-frame speed beside Mesa's software OpenGL on the same scene
 #   make fuzz            build the fuzz targets with clang and run each for FUZZ_SECONDS
 #   make content         write content/ again with the content generator
-#   make pictures        draw the README's pictures of the bundled level again with the level tool
+#   make pictures        draw the README's pictures with quarvelin-level render
 #   make install         install into PREFIX (default /usr/local)
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = definition pcx level
+SOAK_TICKS ?= 10000
+SOAK_SHORT_TICKS ?= 1000
+FUZZERS = definition pcx level raster
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content install clean
+.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install clean
 
 deps:
 	@.ci/install-packages
@@ -32,15 +36,21 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quarvelin
 	$(BUILD)/bin/quarvelin
 
+# The soak runs (label "soak") are left to the sanitizer pass.
 check: build
-	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS) -LE soak
 
 build-sanitize: deps
 	cmake -S . -B $(BUILD_SANITIZE) -DQUARVELIN_SANITIZE=ON -DQUARVELIN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
 
 check-sanitize: build-sanitize
-	ctest --test-dir $(BUILD_SANITIZE) --output-on-failure --timeout 600 -j $(JOBS)
+	QUARVELIN_SOAK_TICKS=$(SOAK_SHORT_TICKS) \
+		ctest --test-dir $(BUILD_SANITIZE) --output-on-failure --timeout 600 -j $(JOBS)
+
+soak: build-sanitize
+	QUARVELIN_SOAK_TICKS=$(SOAK_TICKS) \
+		ctest --test-dir $(BUILD_SANITIZE) --output-on-failure -L soak
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -63,14 +73,18 @@ fuzz: deps
 content: build
 	cmake --build $(BUILD) --target quarvelin_regenerate_content
 
-# The level's loading screen, its first view, and the same view 90 ticks on (a test keeps the
-# committed pictures equal to what the tool draws now).
+# The bundled level's loading screen, its first view and the same view 90 ticks on, and the
+# room that `quarvelin-level new` writes, all at twice their size. A test keeps the bundled
+# level's pictures equal to what the tool draws from content/ now.
 PICTURE_TICKS = 0 1 90
-pictures: build
+pictures: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quarvelin-level quarvelin_content
 	@for t in $(PICTURE_TICKS); do \
 		$(BUILD)/bin/quarvelin-level render content --ticks $$t --scale 2 \
 			--out docs/pictures/level01-tick$$t.png || exit 1; \
 	done
+	rm -rf $(BUILD)/new-level && $(BUILD)/bin/quarvelin-level new $(BUILD)/new-level
+	$(BUILD)/bin/quarvelin-level render $(BUILD)/new-level --ticks 3 --scale 2 --out docs/new-level.png
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

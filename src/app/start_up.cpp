@@ -42,11 +42,13 @@ const char* StartLevel() {
     return gStartLevel;
 }
 
-void StartUp() {
+void StartUp(void (*afterLevelFiles)()) {
     // The content tree stands still while the program reads it: each directory is listed once.
     ContentListingHold listings;
     InitEngine();
     RunDefinitionFile(gStartLevel);
+    if (afterLevelFiles != nullptr)
+        afterLevelFiles();
     BeginLevel();
 }
 

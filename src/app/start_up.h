@@ -3,7 +3,9 @@
 // been shown before any of it runs, since the level's PRINT statements present the screen.
 #pragma once
 
-void StartUp();
+// afterLevelFiles, when given, runs once the level's files have run and before the level
+// begins (actors leave their cells then): the level-author tool looks at the layout there.
+void StartUp(void (*afterLevelFiles)() = nullptr);
 // The definition file StartUp runs: "Level01" unless the command line names another. The
 // text must live for the whole run.
 void SetStartLevel(const char* name);

@@ -4,6 +4,7 @@
 
 #include "color/inverse_colour_table.h"
 #include "color/shade_table.h"
+#include "resources/diagnostics.h"
 #include "resources/pcx_reader.h"
 #include "resources/resource_path.h"
 
@@ -46,12 +47,28 @@ PaletteTable* MakeGreyRampPalette() {
     return palette;
 }
 
+// Said once a palette could not be had: the file missing, or no PCX file with a palette at
+// its end.
+static void ReportPaletteUnread(const char* name, const char* outcome) {
+    if (!DiagnosticsWanted())
+        return;
+    char path[kResourcePathBytes];
+    BuildResourcePath("PCX", name, path);
+    if (!FileExists(path))
+        ReportError("palette \"%s\" not found (tried %s): %s", name, ProgramPathForFindings(path),
+                    outcome);
+    else
+        ReportError("palette \"%s\" (%s) holds no 256-colour palette: %s", name,
+                    ProgramPathForFindings(path), outcome);
+}
+
 void InitColourTables() {
     DiscardInverseColourTable();
     ReplacePalette(nullptr);
     settings = ColourSettings{};
     PaletteTable* palette = LoadPalette("System:SysPlt");
     if (palette == nullptr) {
+        ReportPaletteUnread("System:SysPlt", "a grey ramp stands in");
         palette = MakeGreyRampPalette();
     }
     ReplacePalette(palette);
@@ -67,6 +84,7 @@ PaletteTable* LoadPalette(const char* name) {
 void SetPalette(const char* name) {
     PaletteTable* palette = LoadPalette(name);
     if (palette == nullptr) {
+        ReportPaletteUnread(name, "the colours stay as they were");
         return;
     }
     // The same colours again keep the tables made for them: rebuilding the inverse table

@@ -1,10 +1,13 @@
 // Builds the inverse colour table by growing the palette colours' regions through the
-// 15-bit colour cube, one neighbour per filled colour per pass.
+// 15-bit colour cube, one neighbour per filled colour per pass, the lower colour first.
 // Flags: 1 filled in an earlier pass (may claim), 2 claimed in this pass (may not yet),
 // 4 filled with no free neighbour left (never claims again, so it is passed over).
 #include "color/inverse_colour_table.h"
 
 #include "color/colour_settings.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -33,12 +36,17 @@ int32_t FirstFreeNeighbour(int32_t c, const uint8_t* flags) {
     return -1;
 }
 
-bool GrowPass(uint8_t* table, uint8_t* flags) {
-    bool changed = false;
-    for (int32_t c = 0; c < kInverseTableColours; ++c) {
-        if ((flags[c] & kMayClaim) == 0) {
-            continue;
-        }
+// The colours that may claim, in ascending order: a pass visits only them, so its cost follows
+// the regions' growing edges instead of the whole cube. Colours claimed in a pass join the
+// list for the next one; colours with no free neighbour leave it for good.
+using ColourList = std::vector<uint16_t>;
+
+// One pass over the list; false when nothing was claimed.
+bool GrowPass(uint8_t* table, uint8_t* flags, ColourList* active, ColourList* claimed,
+              ColourList* survivors) {
+    claimed->clear();
+    survivors->clear();
+    for (uint16_t c : *active) {
         int32_t neighbour = FirstFreeNeighbour(c, flags);
         if (neighbour < 0) {
             flags[c] = kSurrounded;
@@ -46,17 +54,21 @@ bool GrowPass(uint8_t* table, uint8_t* flags) {
         }
         table[neighbour] = table[c];
         flags[neighbour] = kClaimedThisPass;
-        changed = true;
+        claimed->push_back(static_cast<uint16_t>(neighbour));
+        survivors->push_back(c);
     }
-    return changed;
-}
-
-void ReleaseNewClaims(uint8_t* flags) {
-    for (int32_t c = 0; c < kInverseTableColours; ++c) {
-        if (flags[c] == kClaimedThisPass) {
-            flags[c] = kMayClaim;
-        }
+    if (claimed->empty()) {
+        return false;
     }
+    // Claimed colours may claim from the next pass on.
+    for (uint16_t c : *claimed) {
+        flags[c] = kMayClaim;
+    }
+    std::sort(claimed->begin(), claimed->end());
+    active->resize(survivors->size() + claimed->size());
+    std::merge(survivors->begin(), survivors->end(), claimed->begin(), claimed->end(),
+               active->begin());
+    return true;
 }
 
 } // namespace
@@ -74,8 +86,15 @@ Handle BuildInverseColourTable(const PaletteTable* palette) {
         table[c] = static_cast<uint8_t>(i);
         flags[c] = kMayClaim;
     }
-    while (GrowPass(table, flags)) {
-        ReleaseNewClaims(flags);
+    ColourList active;
+    for (int32_t c = 0; c < kInverseTableColours; ++c) {
+        if (flags[c] == kMayClaim) {
+            active.push_back(static_cast<uint16_t>(c));
+        }
+    }
+    ColourList claimed;
+    ColourList survivors;
+    while (GrowPass(table, flags, &active, &claimed, &survivors)) {
     }
     return handle;
 }

@@ -55,7 +55,8 @@ bool FindEntry(const fs::path& directory, std::string_view component,
         gAmbiguousNameHook != nullptr) {
         listed->reported = true;
         const std::string chosen = entry->filename().string();
-        gAmbiguousNameHook(std::string(relativeDirectory).c_str(), chosen.c_str(), listed->count);
+        gAmbiguousNameHook(std::string(relativeDirectory).c_str(), std::string(component).c_str(),
+                           chosen.c_str(), listed->count);
     }
     return true;
 }

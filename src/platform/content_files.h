@@ -21,9 +21,11 @@ bool ResolveContentEntry(const char* programPath, std::string* hostPath);
 FILE* OpenContentFile(const char* programPath);
 
 // Hears of a path component that names several entries differing only in letter case: the
-// content-relative directory ("QUARVLIN/RSRC/PCX/System"), the entry used and how many share
-// the name. While listings are held (content_listing.h) each such name is told once.
-using AmbiguousNameHook = void (*)(const char* directory, const char* chosen, int count);
+// content-relative directory ("QUARVLIN/RSRC/PCX/System"), the name asked for, the entry used
+// and how many share the name. While listings are held (content_listing.h) each such name is
+// told once.
+using AmbiguousNameHook = void (*)(const char* directory, const char* asked, const char* chosen,
+                                   int count);
 void SetAmbiguousNameHook(AmbiguousNameHook hook);
 
 // Keeps directory listings from now until the matching release, for reading a whole level.

@@ -29,9 +29,10 @@ void Report(DiagnosticSeverity severity, const char* format, va_list arguments) 
 
 // Two files whose names differ only in letter case work here (the first in name order
 // wins) but not on a system that ignores case, so the author hears of it.
-void ReportAmbiguousName(const char* directory, const char* chosen, int count) {
-    ReportWarning("ambiguous name: %d entries of \"%s\" differ only in letter case; \"%s\" is used",
-                  count, directory, chosen);
+void ReportAmbiguousName(const char* directory, const char* asked, const char* chosen, int count) {
+    ReportWarning("ambiguous name \"%s\" in \"%s\": %d entries differ from it only in letter "
+                  "case; \"%s\" is used",
+                  asked, directory, count, chosen);
 }
 
 } // namespace

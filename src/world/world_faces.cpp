@@ -21,7 +21,7 @@ void EmitActorsInCell(ActorList* list, const Camera* camera, int32_t x, int32_t 
 
 void EmitWorldBox(WorldLayout* layout, const Camera* camera, ActorList* actors, const Box3* viewBox,
                   const FaceSink* sink) {
-    VisitViewBox(layout, viewBox, [&](int32_t x, int32_t y, int32_t z, int16_t level) {
+    VisitOccupiedCells(layout, viewBox, [&](int32_t x, int32_t y, int32_t z, int16_t level) {
         const int32_t index = WorldCellIndex(layout, x, y, z);
         if (layout->cells[index] != 0) {
             CellFaces faces;

@@ -30,52 +30,100 @@ struct ShadeRamp {
 ShadeRamp StartShadeRamp(int32_t layers);
 int16_t NextShadeLevel(ShadeRamp* ramp);
 
+// The view box met with the layout: the camera's column moved into the world, the bounds of
+// every row and column, the layers from the farthest and the number of rings of the first.
+struct ViewBoxWalk {
+    int32_t cx = 0, cy = 0;
+    int32_t xlo = 0, ylo = 0, xhi = -1, yhi = -1; // inclusive
+    int32_t zNear = 0, zFar = 0;                  // layers zFar - 1 down to zNear
+    int32_t rings = 0;                            // of the farthest layer; one fewer each nearer
+    ShadeRamp ramp;
+};
+// False when the box misses the layout (or there is no grid): nothing is visited.
+bool StartViewBoxWalk(const WorldLayout* layout, const Box3* viewBox, ViewBoxWalk* walk);
+
+// One layer's rings, from the outermost (rings) in to the camera's column, each row and
+// column from its two ends towards the middle: visit(x, y, z, level) for each cell.
+template <typename Visit>
+void VisitLayerRings(const ViewBoxWalk& w, int32_t z, int32_t rings, int16_t level, Visit&& visit) {
+    const int32_t cx = w.cx, cy = w.cy, xlo = w.xlo, ylo = w.ylo, xhi = w.xhi, yhi = w.yhi;
+    auto row = [&](int32_t y, int32_t i) {
+        for (int32_t x = std::max(cx - i, xlo); x < cx; ++x)
+            visit(x, y, z, level);
+        for (int32_t x = std::min(cx + i, xhi); x >= cx; --x)
+            visit(x, y, z, level);
+    };
+    auto column = [&](int32_t x, int32_t i) {
+        for (int32_t y = std::min(cy + i - 1, yhi); y > cy; --y)
+            visit(x, y, z, level);
+        for (int32_t y = std::max(cy - i + 1, ylo); y <= cy; ++y)
+            visit(x, y, z, level);
+    };
+    for (int32_t i = rings; i >= 0; --i) {
+        if (cy + i <= yhi)
+            row(cy + i, i);
+        if (i == 0)
+            break;
+        if (cy - i >= ylo)
+            row(cy - i, i);
+        if (cx - i >= xlo)
+            column(cx - i, i);
+        if (cx + i <= xhi)
+            column(cx + i, i);
+    }
+}
+
 // Calls visit(x, y, z, level) for every cell of the view box inside the layout, in drawing
 // order. Nothing when the box misses the layout.
 template <typename Visit>
 void VisitViewBox(const WorldLayout* layout, const Box3* viewBox, Visit&& visit) {
-    Vector3 centre;
-    BoxCenter(viewBox, &centre);
-    Box3 box;
-    if (layout->cells == nullptr || !IntersectBoxes(viewBox, &layout->bounds, &box))
+    ViewBoxWalk w;
+    if (!StartViewBoxWalk(layout, viewBox, &w))
         return;
-    // The camera's column, moved into the world when the camera lies outside it.
-    ClampPointToBox(&box, &centre);
-    const int32_t cx = FixedToInt(centre.x), cy = FixedToInt(centre.y);
-    const int32_t xlo = FixedToInt(box.minX), ylo = FixedToInt(box.minY);
-    const int32_t xhi = FixedToInt(box.maxX) - 1, yhi = FixedToInt(box.maxY) - 1;
-    const int32_t zNear = FixedToInt(box.minZ), zFar = FixedToInt(box.maxZ);
-    ShadeRamp ramp = StartShadeRamp(zFar - zNear);
-    const int32_t boxWidth = FixedToInt(FixedSub(viewBox->maxX, viewBox->minX));
-    const int32_t boxHeight = FixedToInt(FixedSub(viewBox->maxY, viewBox->minY));
-    int32_t rings = std::max(boxWidth, boxHeight) >> 1;
+    int32_t rings = w.rings;
+    for (int32_t z = w.zFar - 1; z >= w.zNear; --z, --rings)
+        VisitLayerRings(w, z, rings, NextShadeLevel(&w.ramp), visit);
+}
 
-    for (int32_t z = zFar - 1; z >= zNear; --z, --rings) {
-        const int16_t level = NextShadeLevel(&ramp);
-        auto row = [&](int32_t y, int32_t i) {
-            for (int32_t x = std::max(cx - i, xlo); x < cx; ++x)
-                visit(x, y, z, level);
-            for (int32_t x = std::min(cx + i, xhi); x >= cx; --x)
-                visit(x, y, z, level);
-        };
-        auto column = [&](int32_t x, int32_t i) {
-            for (int32_t y = std::min(cy + i - 1, yhi); y > cy; --y)
-                visit(x, y, z, level);
-            for (int32_t y = std::max(cy - i + 1, ylo); y <= cy; ++y)
-                visit(x, y, z, level);
-        };
-        for (int32_t i = rings; i >= 0; --i) {
-            if (cy + i <= yhi)
-                row(cy + i, i);
-            if (i == 0)
-                break;
-            if (cy - i >= ylo)
-                row(cy - i, i);
-            if (cx - i >= xlo)
-                column(cx - i, i);
-            if (cx + i <= xhi)
-                column(cx + i, i);
+// The cells of one layer that hold a cube code or a mark, as keys that sort into the
+// layer's visiting order, with the cell's x and y in the low 32 bits.
+struct LayerCells {
+    static constexpr int kCapacity = 64 * 64;
+    int count = 0;
+    uint64_t keys[kCapacity];
+};
+// Reads the layer's rectangle a machine word at a time and sorts what it finds; false when
+// the rectangle is larger than the list holds.
+bool CollectLayerCells(const WorldLayout* layout, const ViewBoxWalk& walk, int32_t z, int32_t rings,
+                       LayerCells* cells);
+inline int32_t LayerCellX(uint64_t key) {
+    return static_cast<int32_t>(static_cast<int16_t>(key & 0xFFFF));
+}
+inline int32_t LayerCellY(uint64_t key) {
+    return static_cast<int32_t>(static_cast<int16_t>((key >> 16) & 0xFFFF));
+}
+
+// As VisitViewBox, but only the cells that hold a cube code or any mark are visited, in the
+// same order; the others, which draw nothing, are passed over without a call.
+template <typename Visit>
+void VisitOccupiedCells(const WorldLayout* layout, const Box3* viewBox, Visit&& visit) {
+    ViewBoxWalk w;
+    if (!StartViewBoxWalk(layout, viewBox, &w))
+        return;
+    LayerCells cells;
+    int32_t rings = w.rings;
+    for (int32_t z = w.zFar - 1; z >= w.zNear; --z, --rings) {
+        const int16_t level = NextShadeLevel(&w.ramp);
+        if (CollectLayerCells(layout, w, z, rings, &cells)) {
+            for (int i = 0; i < cells.count; ++i)
+                visit(LayerCellX(cells.keys[i]), LayerCellY(cells.keys[i]), z, level);
+            continue;
         }
+        VisitLayerRings(w, z, rings, level, [&](int32_t x, int32_t y, int32_t, int16_t) {
+            const int32_t index = WorldCellIndex(layout, x, y, z);
+            if ((layout->cells[index] | layout->markers[index]) != 0)
+                visit(x, y, z, level);
+        });
     }
 }
 

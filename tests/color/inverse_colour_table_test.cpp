@@ -4,6 +4,9 @@
 
 #include "colour_fixture.h"
 
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 constexpr uint16_t kWhite = 0x7FFF;
@@ -71,6 +74,70 @@ TEST_F(InverseColourTableTest, TheLowerColourClaimsFirstWithinAPass) {
     EXPECT_EQ(bytes[0x0003], 255);
     EXPECT_EQ(bytes[0x0020], 7);
     EXPECT_EQ(bytes[0x0022], 255);
+}
+
+// The growth as written, pass by pass over the whole cube: every colour filled before the
+// pass claims its first free neighbour (blue + 1, blue - 1, red - 1, red + 1, green + 1,
+// green - 1), in ascending order of colour; what a pass claims claims only from the next.
+std::vector<uint8_t> GrowthByWholePasses(const PaletteTable* palette) {
+    std::vector<uint8_t> table(kInverseTableColours, 0);
+    std::vector<uint8_t> filled(kInverseTableColours, 0); // 0 free, 1 may claim, 2 claimed now
+    for (int i = 0; i < kPaletteColours; ++i) {
+        table[palette->colours[i] & 0x7FFF] = static_cast<uint8_t>(i);
+        filled[palette->colours[i] & 0x7FFF] = 1;
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int c = 0; c < kInverseTableColours; ++c) {
+            if (filled[c] != 1)
+                continue;
+            const int r = c >> 10, g = (c >> 5) & 31, b = c & 31;
+            const int tries[6][2] = {{b < 31, c + 1},    {b > 0, c - 1},   {r > 0, c - 1024},
+                                     {r < 31, c + 1024}, {g < 31, c + 32}, {g > 0, c - 32}};
+            for (const auto& [inside, n] : tries)
+                if (inside && filled[n] == 0) {
+                    table[n] = table[c];
+                    filled[n] = 2;
+                    changed = true;
+                    break;
+                }
+        }
+        for (uint8_t& f : filled)
+            f = f != 0 ? 1 : 0;
+    }
+    return table;
+}
+
+TEST_F(InverseColourTableTest, MatchesTheGrowthPassByPassForAnyPalette) {
+    struct Case {
+        const char* name;
+        uint32_t seed;
+        int distinct; // how many different colours the palette draws from
+    };
+    const Case cases[] = {
+        {"a few colours", 7, 3},
+        {"a dozen, repeated", 11, 12},
+        {"the whole palette", 12345, 256},
+        {"clustered in one corner", 99, -40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint32_t seed = c.seed;
+        auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+        std::vector<uint16_t> colours;
+        for (int i = 0; i < std::abs(c.distinct); ++i)
+            colours.push_back(
+                static_cast<uint16_t>(c.distinct > 0 ? next() & 0x7FFF : (next() & 0x0C63)));
+        PaletteTable* palette = MakePalette(0);
+        for (int i = 0; i < kPaletteColours; ++i)
+            palette->colours[i] = colours[next() % colours.size()];
+        Handle table = BuildInverseColourTable(palette);
+        ASSERT_NE(table, nullptr);
+        const std::vector<uint8_t> expected = GrowthByWholePasses(palette);
+        for (int32_t colour = 0; colour < kInverseTableColours; ++colour)
+            ASSERT_EQ(Bytes(table)[colour], expected[colour]) << "colour " << colour;
+        FreeHandle(table);
+    }
 }
 
 TEST_F(InverseColourTableTest, AFullArenaGivesNoTableInsteadOfEndingTheProgram) {

@@ -227,12 +227,15 @@ TEST_F(InsertionTest, AnAmbiguousNameIsToldWhereTheFileNamesIt) {
     ASSERT_EQ(gFindings.size(), 1u);
     EXPECT_EQ(gFindings[0].severity, DiagnosticSeverity::Warning);
     EXPECT_EQ(gFindings[0].file, "QUARVLIN/RSRC/DEF/Level01.DEF");
-    EXPECT_NE(gFindings[0].message.find("ambiguous"), std::string::npos);
+    EXPECT_NE(gFindings[0].message.find("ambiguous name \"leaf.DEF\" in \"QUARVLIN/RSRC/DEF\""),
+              std::string::npos)
+        << gFindings[0].message;
     EXPECT_NE(gFindings[0].message.find("\"LEAF.DEF\""), std::string::npos);
 }
 
 TEST_F(InsertionTest, DeepChainsAndManyFilesRunWhole) {
-    const int depth = 300;
+    // As deep as one run reads files: the whole chain stands on the stack at once.
+    const int depth = kMaxFilesPerRun;
     for (int i = 0; i < depth; ++i) {
         const std::string next = i + 1 < depth ? Insert("Chain" + std::to_string(i + 1)) : "";
         WriteDefinition("Chain" + std::to_string(i), Thing(i) + next + Thing(-i));

@@ -53,6 +53,7 @@ installed)
     cmake --install "$target" --prefix "$prefix" > "$work/install.log" 2>&1 ||
         fail "cmake --install: $(cat "$work/install.log")"
     program=$prefix/bin/quarvelin
+    [ -x "$prefix/bin/quarvelin-level" ] || fail "not installed: bin/quarvelin-level"
     share=$prefix/share
     content=$share/quarvelin/content
     for file in applications/quarvelin.desktop icons/hicolor/32x32/apps/quarvelin.png \
@@ -179,19 +180,19 @@ wait_for 100 about_closed || fail "Escape did not close the About box"
 wait_for 100 picture_shown || fail "the picture did not come back after the About box"
 
 # F1 opens the help document; it is moved aside so that the window stays reachable.
-# A key sent in the moment the main window takes its input back from the closed box can be
-# lost, so F1 is sent again if no help shows within three seconds.
 xdotool mousemove "$centre_x" "$centre_y"
 help_window=
 found_help() {
     help_window=$(find_window '^Quarvelin Help$')
     [ -n "$help_window" ]
 }
-for attempt in 1 2 3; do
+# The About box's modal loop may still be ending on a busy machine, and the toolkit drops
+# keys meant for a window a modal box still blocks: press F1 again until help opens.
+for attempt in 1 2 3 4 5; do
     xdotool key --window "$main_window" F1
     wait_for 30 found_help && break
 done
-found_help || fail "F1 did not open help ($(find_window '^Quarvelin$' > /dev/null && echo a message box instead))"
+[ -n "$help_window" ] || fail "F1 did not open help ($(find_window '^Quarvelin$' > /dev/null && echo a message box instead))"
 xdotool windowmove "$help_window" 700 500
 
 # A right-click ends the program.

@@ -41,6 +41,7 @@ const char* const kPieces[] = {
 };
 constexpr int kFilePieces = sizeof kPieces / sizeof kPieces[0];
 
+fs::path gTreeRoot;
 fs::path gResourceRoot;
 volatile size_t gHeard = 0;
 
@@ -52,6 +53,14 @@ void Hear(const Diagnostic& finding, void*) {
 void PrepareContentTree() {
     const fs::path root =
         fs::temp_directory_path() / ("quarvelin_fuzz_level_" + std::to_string(getpid()));
+    // A tree left by an earlier process of the same number is made afresh; a run that ends
+    // normally takes its own away.
+    fs::remove_all(root);
+    gTreeRoot = root;
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(gTreeRoot, ignored);
+    });
     gResourceRoot = root / "QUARVLIN" / "RSRC";
     fs::create_directories(gResourceRoot / "DEF" / "Fuzz");
     fs::create_directories(gResourceRoot / "PCX" / "Fuzz");
@@ -70,11 +79,13 @@ void WritePiece(const char* place, std::string_view bytes) {
     std::fclose(file);
 }
 
-// Start-up makes a fresh arena and screen; what pointed into the last ones is forgotten, and
-// the last screen's memory is given back.
+// Start-up makes a fresh arena and screen; what pointed into the last ones is forgotten, the
+// last screen's memory is given back and the random draws start again, so that an input
+// runs the same wherever it comes in a run.
 void ForgetTheLastRun() {
     SineTable = nullptr;
     RandomTable = nullptr;
+    RandomIndex = 0; // the program starts its draws at 0: the default world is always the same
     ShadeTable = nullptr;
     Colours() = ColourSettings{};
     PrintPosition = Point2{};

@@ -131,6 +131,7 @@ TEST_F(ContentFilesTest, HeldListingsChooseAsAFreshLookupWould) {
 
 struct AmbiguousName {
     std::string directory;
+    std::string asked;
     std::string chosen;
     int count;
 };
@@ -141,9 +142,10 @@ TEST_F(ContentFilesTest, NamesThatDifferOnlyInCaseAreToldOncePerHold) {
     fs::path dir = content / "QUARVLIN" / "RSRC" / "PCX" / "System";
     Write(dir / "BASIC01.PCX", "upper");
     gAmbiguous.clear();
-    SetAmbiguousNameHook([](const char* directory, const char* chosen, int count) {
-        gAmbiguous.push_back({directory, chosen, count});
-    });
+    SetAmbiguousNameHook(
+        [](const char* directory, const char* asked, const char* chosen, int count) {
+            gAmbiguous.push_back({directory, asked, chosen, count});
+        });
     {
         ContentListingHold hold;
         for (int i = 0; i < 3; ++i) {
@@ -155,9 +157,11 @@ TEST_F(ContentFilesTest, NamesThatDifferOnlyInCaseAreToldOncePerHold) {
     SetAmbiguousNameHook(nullptr);
     ASSERT_EQ(gAmbiguous.size(), 2u);
     EXPECT_EQ(gAmbiguous[0].directory, "QUARVLIN/RSRC");
+    EXPECT_EQ(gAmbiguous[0].asked, "PCX");
     EXPECT_EQ(gAmbiguous[0].chosen, "PCX");
     EXPECT_EQ(gAmbiguous[0].count, 2);
     EXPECT_EQ(gAmbiguous[1].directory, "QUARVLIN/RSRC/PCX/System");
+    EXPECT_EQ(gAmbiguous[1].asked, "basic01.pcx");
     EXPECT_EQ(gAmbiguous[1].chosen, "BASIC01.PCX");
     // Unheard, nothing is told.
     FILE* file = OpenContentFile("C:/QUARVLIN/RSRC/PCX/System/basic01.pcx");

@@ -174,6 +174,18 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
           "quarvelin-level: warning: cube code 3 in 56 layout cells names no cube type (0 made): "
           "nothing is drawn there"},
          0},
+        {"a palette that is not there",
+         "NEWPALETTE {\r\n    FILENAME \"Room:Gone\"\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":2: error: palette \"Room:Gone\" not found (tried "
+                  "QUARVLIN/RSRC/PCX/Room/Gone.PCX): the colours stay as they were"}},
+        {"a palette file without a palette",
+         "NEWPALETTE {\r\n    FILENAME \"Room:Short\"\r\n}\r\n",
+         "PCX/Room/Short.PCX",
+         "not a picture",
+         {level + ":2: error: palette \"Room:Short\" (QUARVLIN/RSRC/PCX/Room/Short.PCX) holds no "
+                  "256-colour palette: the colours stay as they were"}},
         // 70 fixed words and 7 commands leave room for 1,923 names.
         {"a full keyword table",
          "DEFINE {\r\n" + Repeated(1924, "    VALUE N", " 1") + "}\r\n",

@@ -4,6 +4,9 @@
 // nothing stands in front of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "contentgen/system_palette.h"
 #include "pcx/pcx_writer.h"
 #include "resources/png_file.h"
 #include "tool_run.h"
@@ -95,6 +98,122 @@ TEST_F(RenderTest, EachTickShowsTheNextBackdropFrameDoubledAndScaledByWholePixel
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BenchTest, TheTimeDemoReportsRatesTheSplitAndTheArenaAsJson) {
+    ScratchDirectory scratch;
+    const std::string content = (scratch.path / "level").string();
+    ASSERT_EQ(RunLevelTool({"new", content}).status, 0);
+    const ToolRun run =
+        RunLevelTool({"bench", content, "--frames", "5", "--rounds", "3", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(Lines(run.out).size(), 1u) << run.out;
+    for (const char* key :
+         {"\"level\": \"Level01\"", "\"frames\": 5", "\"rounds\": 3", "\"fps_median\": ",
+          "\"traversal_share\": ", "\"faces_per_frame\": ", "\"arena_capacity\": 2000000"})
+        EXPECT_NE(run.out.find(key), std::string::npos) << key << "\n" << run.out;
+    // The room in front of the camera is drawn: faces are made every frame.
+    EXPECT_EQ(run.out.find("\"faces_per_frame\": 0.0"), std::string::npos) << run.out;
+}
+
+} // namespace
+
+namespace {
+
+// One cube face straight ahead. The camera starts half a cell inside cell (1, 1, 0), one
+// cell above and one in front of the start code at (1, 0, 1); cube type 1 (the start code)
+// defines nothing, so it draws nothing. A cube of type 2 stands at (1, 1, 2): only its
+// front face, at depth 1.5 and reaching half a cell to each side of the camera, faces the
+// camera. With the focal length 40 (a 320-pixel view shifted right by 3) the face is
+// 40 / 1.5 = 26.7 pixels wide, centred on column 160, drawn unshaded in the nearest layer.
+// Everything else is the cleared view: black.
+constexpr uint8_t kFaceValue = CubeValue(5, 0, 0);
+
+std::vector<uint8_t> LayoutSheet() {
+    // Tiles of 4 x 4 cells in a one-pixel frame, for y = 0 and y = 1.
+    constexpr int kWidth = 12, kHeight = 6;
+    std::vector<uint8_t> values(kWidth * kHeight, 0);
+    for (int tile = 0; tile < 2; ++tile)
+        for (int i = 1; i <= 4; ++i) {
+            values[tile * 6 + i] = 255;          // the frame's first row marks the width
+            values[i * kWidth + tile * 6] = 255; // and its first column the depth
+        }
+    auto cell = [&](int x, int y, int z) -> uint8_t& {
+        return values[(4 - z) * kWidth + y * 6 + 1 + x];
+    };
+    cell(1, 0, 1) = 1;
+    cell(1, 1, 2) = 2;
+    std::vector<uint8_t> indices;
+    for (uint8_t v : values)
+        indices.push_back(FileIndexOf(v));
+    const FilePaletteBytes palette = SystemPalette();
+    return EncodePcx8(kWidth, kHeight, indices.data(), palette.data());
+}
+
+std::vector<uint8_t> FaceTexture() {
+    // One colour but for a corner texel, so the corners differ and the image is opaque.
+    std::vector<uint8_t> indices(32 * 32, FileIndexOf(kFaceValue));
+    indices.back() = FileIndexOf(kWhite);
+    const FilePaletteBytes palette = SystemPalette();
+    return EncodePcx8(32, 32, indices.data(), palette.data());
+}
+
+TEST(RenderFaceTest, AFaceStraightAheadIsAnUnshadedRectangleCentredInTheView) {
+    ScratchDirectory scratch;
+    const fs::path content = scratch.path / "level";
+    ASSERT_EQ(RunLevelTool({"new", content.string()}).status, 0);
+    WriteBytes(Resource(content, "PCX/Room/Layout.PCX"), LayoutSheet());
+    WriteBytes(Resource(content, "PCX/Room/Plain.PCX"), FaceTexture());
+    std::string level = "NEWTEXTURE Plain {\r\n    FILENAME \"Room:Plain\"\r\n}\r\n"
+                        "NEWCUBETYPE Start {\r\n}\r\nNEWCUBETYPE Block {\r\n";
+    for (const char* side : {"BACK", "TOP", "RIGHT", "BOTTOM", "LEFT", "FRONT"})
+        level += std::string("    CUBESIDE Plain, ") + side + "\r\n";
+    level += "}\r\nNEWWORLDLAYOUT {\r\n    FILENAME \"Room:Layout\"\r\n}\r\n";
+    WriteFile(Resource(content, "DEF/Level01.DEF"), level);
+    const ToolRun check = RunLevelTool({"check", content.string()});
+    ASSERT_EQ(check.status, 0) << check.out;
+
+    const std::string out = (scratch.path / "face.png").string();
+    ASSERT_EQ(RunLevelTool({"render", content.string(), "--out", out}).status, 0);
+    RgbImage image;
+    std::string error;
+    ASSERT_TRUE(ReadPngFile(out, &image, &error)) << error;
+
+    const FilePaletteBytes palette = SystemPalette();
+    const uint8_t* face = &palette[3 * FileIndexOf(kFaceValue)];
+    int left = 320, right = -1, top = 224, bottom = -1, facePixels = 0, otherPixels = 0;
+    for (int y = 0; y < 224; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const uint8_t* p = &image.pixels[(size_t(y) * 320 + x) * 4];
+            if (p[0] == 0 && p[1] == 0 && p[2] == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            const bool isFace =
+                p[0] == Shown(face[0]) && p[1] == Shown(face[1]) && p[2] == Shown(face[2]);
+            (isFace ? facePixels : otherPixels) += 1;
+        }
+    }
+    ASSERT_GE(right, left) << "nothing drawn";
+    const int width = right - left + 1;
+    const int height = bottom - top + 1;
+    // The edges lie at 160 -/+ 13.3: whichever way an edge is rounded to whole pixels, the
+    // face is symmetric about the view's centre to within a pixel.
+    EXPECT_LE(std::abs(left + right - 319), 1) << left << " to " << right;
+    EXPECT_GE(width, 26);
+    EXPECT_LE(width, 28);
+    EXPECT_GE(height, 26) << top << " to " << bottom;
+    EXPECT_LE(height, 28) << top << " to " << bottom;
+    // The bounding box is filled: the face's own colour, but for the corner texel's pixel or
+    // so (a 32-texel side spread over 27 pixels).
+    EXPECT_LE(otherPixels, 2);
+    EXPECT_EQ(facePixels + otherPixels, width * height);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "app/finding_lines.h"
 #include "app/input_state.h"
 #include "app/start_up.h"
-#include "deflang/statements.h"
 #include "platform/content_files.h"
 #include "resources/diagnostics.h"
 #include "world/cube_types.h"
@@ -65,6 +64,8 @@ void TakeCensus(const WorldLayout* layout, LayoutCensus* census) {
         ReportWarning("no layout cell holds code 1: the camera starts at the default place");
 }
 
+LayoutCensus* gCensus = nullptr;
+
 } // namespace
 
 void LoadLevelHeadless(const std::string& contentDirectory, const std::string& level,
@@ -79,10 +80,7 @@ void LoadLevelHeadless(const std::string& contentDirectory, const std::string& l
 
     ResetLoadTally();
     SetDiagnosticSink(Collect, findings);
-    // StartUp, with the census taken before the level begins.
-    InitEngine();
-    RunDefinitionFile(StartLevel());
-    TakeCensus(CurrentLayout, census);
-    BeginLevel();
+    gCensus = census;
+    StartUp([] { TakeCensus(CurrentLayout, gCensus); });
     SetDiagnosticSink(nullptr, nullptr);
 }
