@@ -2,6 +2,7 @@
 #include "app/level_findings.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/finding_lines.h"
 #include "app/start_up.h"
@@ -15,6 +16,15 @@ struct Listener {
 };
 
 Listener gListener;
+
+// The command is meant to be pasted into a shell: each argument in single quotes, a quote
+// inside one closed, escaped and opened again.
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
 
 void Hear(const Diagnostic& finding, void* context) {
     auto* listener = static_cast<Listener*>(context);
@@ -37,7 +47,7 @@ void AnnounceLevelErrors() {
         return;
     std::fprintf(stderr,
                  "quarvelin: the level \"%s\" reported %d error%s; "
-                 "quarvelin-level check '%s' --level '%s' lists them\n",
+                 "quarvelin-level check %s --level %s lists them\n",
                  StartLevel(), gListener.errors, gListener.errors == 1 ? "" : "s",
-                 ContentDirectory().c_str(), StartLevel());
+                 ShellQuoted(ContentDirectory()).c_str(), ShellQuoted(StartLevel()).c_str());
 }

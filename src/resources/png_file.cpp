@@ -36,12 +36,18 @@ bool WritePngFile(const std::string& path, const RgbImage& image, std::string* e
     return true;
 }
 
-bool ReadPngFile(const std::string& path, RgbImage* image, std::string* error) {
+bool ReadPngFile(const std::string& path, RgbImage* image, std::string* error, int64_t maxPixels) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path.c_str())) {
         *error = "cannot read " + path + ": " + png.message;
+        png_image_free(&png);
+        return false;
+    }
+    if (int64_t{png.width} * png.height > maxPixels) {
+        *error = path + " is " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+                 " pixels: more than the " + std::to_string(maxPixels) + " pixels read at most";
         png_image_free(&png);
         return false;
     }

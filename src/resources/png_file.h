@@ -23,8 +23,12 @@ constexpr uint8_t ExpandColourChannel(uint16_t fiveBits) {
 
 // False, with the reason in *error, when the file cannot be written.
 bool WritePngFile(const std::string& path, const RgbImage& image, std::string* error);
-// Any PNG, converted to 8-bit RGBA; false, with the reason in *error, when it cannot be read.
-bool ReadPngFile(const std::string& path, RgbImage* image, std::string* error);
+// Any PNG, converted to 8-bit RGBA; false, with the reason in *error, when it cannot be read
+// or holds more than maxPixels pixels (checked before any pixel is decoded, so a small file
+// that claims a huge picture takes no memory).
+constexpr int64_t kMaxPngPixels = int64_t{1} << 26;
+bool ReadPngFile(const std::string& path, RgbImage* image, std::string* error,
+                 int64_t maxPixels = kMaxPngPixels);
 
 // The bitmap as the program would show it, each pixel a scale x scale block: a 16-bit
 // bitmap's colours as they are; an 8-bit bitmap's values through the palette. With

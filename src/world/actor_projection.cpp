@@ -15,10 +15,10 @@ Fixed HalfExtent(Fixed span, Fixed scale) {
     return Fixed((int64_t(span >> 16) * scale) >> 1);
 }
 
-// The product truncated toward zero. The bound only keeps absurd scales from overflowing.
+// The product truncated toward zero. Only what no Fixed can hold (absurd scales) is held at
+// the ends of its range.
 Fixed ScaledCoordinate(double value, float scale) {
-    const double limit = 1073741824.0;
-    return Fixed(std::clamp(value * double(scale), -limit, limit));
+    return Fixed(std::clamp(value * double(scale), -2147483648.0, 2147483647.0));
 }
 
 } // namespace

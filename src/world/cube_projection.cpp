@@ -15,14 +15,16 @@ namespace {
 
 // Near the camera a corner can project anywhere; such values are held to +-2^29.
 constexpr double kNearLimit = 536870912.0;
-// Elsewhere values stay far inside this bound for any view a level can set up; the bound
-// only keeps absurd depth and rise scales from overflowing a Fixed.
-constexpr double kFarLimit = 1073741824.0;
+// Elsewhere values are not limited; only what no Fixed can hold (absurd depth and rise
+// scales) is held at the ends of its range.
+constexpr double kFixedLowest = -2147483648.0;
+constexpr double kFixedHighest = 2147483647.0;
 
 struct Projection {
     float centreX = 0;
     float centreY = 0;
-    double limit = kFarLimit;
+    double low = kFixedLowest;
+    double high = kFixedHighest;
 };
 
 struct CellCorners {
@@ -42,7 +44,7 @@ float PerspectiveScale(float focal, Fixed depth) {
 }
 
 Fixed ToScreen(const Projection& view, double value) {
-    return Fixed(std::clamp(value, -view.limit, view.limit));
+    return Fixed(std::clamp(value, view.low, view.high));
 }
 
 Fixed ScreenX(const Projection& view, Fixed x, float scale) {
@@ -205,8 +207,10 @@ void ProjectCorners(const Camera* camera, CellView* cell) {
     Projection view;
     view.centreX = float(camera->viewCentre.x);
     view.centreY = float(camera->viewCentre.y);
-    if (int64_t(cell->dNear) <= 2 * int64_t(camera->nearDistance))
-        view.limit = kNearLimit;
+    if (int64_t(cell->dNear) <= 2 * int64_t(camera->nearDistance)) {
+        view.low = -kNearLimit;
+        view.high = kNearLimit;
+    }
     const float focal = float(camera->focal) / 65536.0f;
     const float nearScale = PerspectiveScale(focal, cell->dNear);
     const float farScale = PerspectiveScale(focal, cell->dFar);

@@ -97,6 +97,16 @@ TEST(LevelFindingsTest, ErrorsLeaveOneLineNamingTheCheckUnlessTheyWerePrinted) {
               "quarvelin: the level \"Level07\" reported 2 errors; quarvelin-level check "
               "'/levels/here' --level 'Level07' lists them\n");
 
+    // The command pastes into a shell whatever the directory's name.
+    SetContentDirectory("/levels/Bob's");
+    ListenToLevelFindings(false);
+    testing::internal::CaptureStderr();
+    ReportError("only");
+    AnnounceLevelErrors();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quarvelin: the level \"Level07\" reported 1 error; quarvelin-level check "
+              "'/levels/Bob'\\''s' --level 'Level07' lists them\n");
+
     // A level with warnings alone stays silent.
     ListenToLevelFindings(false);
     testing::internal::CaptureStderr();

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "contentgen/system_palette.h"
+#include "pcx/pcx_writer.h"
 #include "tool_run.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +86,26 @@ std::string BadPlaneHeader() {
 }
 
 const char kLevel[] = "QUARVLIN/RSRC/DEF/Level01.DEF";
+
+// One 32 x 32 tile of cube codes in its frame, every cell code 128 (an actor of the first
+// actor type) but the start code at (0, 0): 1,023 actors for 1,022 places.
+std::string CrowdedLayout() {
+    constexpr int kSide = 34;
+    std::vector<uint8_t> values(kSide * kSide, 0);
+    for (int i = 1; i <= 32; ++i) {
+        values[i] = 255;
+        values[i * kSide] = 255;
+    }
+    for (int z = 0; z < 32; ++z)
+        for (int x = 0; x < 32; ++x)
+            values[(32 - z) * kSide + 1 + x] = x == 0 && z == 0 ? 1 : 128;
+    std::vector<uint8_t> indices;
+    for (uint8_t v : values)
+        indices.push_back(FileIndexOf(v));
+    const FilePaletteBytes palette = SystemPalette();
+    const std::vector<uint8_t> bytes = EncodePcx8(kSide, kSide, indices.data(), palette.data());
+    return std::string(bytes.begin(), bytes.end());
+}
 
 TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
     const std::string level = kLevel;
@@ -174,6 +196,27 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
           "quarvelin-level: warning: cube code 3 in 56 layout cells names no cube type (0 made): "
           "nothing is drawn there"},
          0},
+        {"a move type out of range",
+         "NEWACTORTYPE {\r\n    MOVETYPE 7\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":2: warning: MOVETYPE 7 is none of STATIC, FOLLOWEDGE, PINGPONG, FOLLOWER: the "
+                  "actors stand still"},
+         0},
+        {"a full actor type table",
+         Repeated(257, "NEWACTORTYPE A", " { }"),
+         nullptr,
+         "",
+         {level + ":257: error: actor type table full (256 types): this NEWACTORTYPE makes "
+                  "nothing"}},
+        {"more actors than the actor table holds",
+         std::string(kStoneTexture) +
+             "NEWACTORTYPE {\r\n    TXTR Stone\r\n}\r\nNEWWORLDLAYOUT {\r\n    FILENAME "
+             "\"Room:Crowd\"\r\n}\r\n",
+         "PCX/Room/Crowd.PCX",
+         CrowdedLayout(),
+         {"quarvelin-level: error: more than 1022 actors in the layout: 1 actor codes cleared "
+          "without an actor"}},
         {"a palette that is not there",
          "NEWPALETTE {\r\n    FILENAME \"Room:Gone\"\r\n}\r\n",
          nullptr,

@@ -126,20 +126,24 @@ TEST_F(ConvertTest, ImagesTheFormatOrTheProgramCannotTakeAreRefusedWithTheReason
     const struct {
         const char* name;
         int width;
+        int height;
         bool indexed;
         const char* reason;
     } cases[] = {
-        {"wider than a PCX header holds", 70000, true, "too large for a PCX file"},
-        {"indexed rows beyond 32,767 bytes", 40000, true, "the program would refuse it"},
-        {"colour rows beyond 32,767 bytes", 20000, false, "the program would refuse it"},
+        {"wider than a PCX header holds", 70000, 1, true, "too large for a PCX file"},
+        {"indexed rows beyond 32,767 bytes", 40000, 1, true, "the program would refuse it"},
+        {"colour rows beyond 32,767 bytes", 20000, 1, false, "the program would refuse it"},
+        // refused before its pixels are decoded
+        {"more pixels than the arena has bytes", 1500, 1400, true,
+         "the program reads no image larger than its arena"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RgbImage image;
         image.width = c.width;
-        image.height = 1;
+        image.height = c.height;
         image.channels = 3;
-        image.pixels.assign(size_t(c.width) * 3, 100);
+        image.pixels.assign(size_t(c.width) * c.height * 3, 100);
         std::string error;
         ASSERT_TRUE(WritePngFile(File("wide.png"), image, &error)) << error;
         std::vector<std::string> arguments = {"png2pcx", File("wide.png"), File("wide.pcx")};

@@ -36,6 +36,13 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
     }
 }
 
+TEST(UsageTest, AnUnknownSubcommandIsNamed) {
+    const ToolRun run = RunLevelTool({"draw", "somewhere"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "quarvelin-level: unknown subcommand \"draw\" (check, render, bench, "
+                       "pcx2png, png2pcx or new)\n");
+}
+
 TEST(UsageTest, HelpAndVersionPrintAndSucceed) {
     const struct {
         std::vector<std::string> arguments;

@@ -361,6 +361,22 @@ TEST_F(ActorTest, AnActorIsACameraFacingSpriteOfItsSize) {
     }
 }
 
+TEST_F(ActorTest, AGiantActorCloseToTheCameraKeepsItsTrueEdges) {
+    // SCALE 32768: 128 cells across. At depth 1/8 (scale 320) its edges lie 64 x 320 pixels
+    // either side of the camera, beyond 2^30 but inside a Fixed, so the part of it on screen
+    // maps the texture with the step its true width gives.
+    const int16_t index = CreateActorType(ball, 32768 * 256, kMoveStatic);
+    Actor* giant = Place(&ActorTypeTable[index], 8.5, 8.5, 8.125);
+    PlaceCamera(8.5, 8.5, 8.0);
+    WorldFace face;
+    ASSERT_TRUE(ProjectActor(giant, MainCamera, &face));
+    // Half width 64 cells; the top also rises by the depth, 1/8.
+    EXPECT_EQ(face.quad.p[0].x, -1342177280 + ToFixed(160));
+    EXPECT_EQ(face.quad.p[2].x, 1342177280 + ToFixed(160));
+    EXPECT_EQ(face.quad.p[0].y, -(64 * 65536 + 8192) * 320 + ToFixed(112));
+    EXPECT_EQ(face.quad.p[2].y, (64 * 65536 - 8192) * 320 + ToFixed(112));
+}
+
 TEST_F(ActorTest, TypesThatCannotBeMeasuredAreNeverDrawn) {
     Texture* empty = SolidTexture(16, 16, 5);
     empty->sourceRect.right = empty->sourceRect.left; // a frame of no width

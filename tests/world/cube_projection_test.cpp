@@ -221,6 +221,19 @@ TEST_F(CubeProjectionTest, CornersCloseToTheCameraAreLimited) {
     }
 }
 
+TEST_F(CubeProjectionTest, FartherCornersKeepTheirValueAsFarAsAFixedReaches) {
+    // A rise of 512 units per unit of depth lifts the cube ahead far above the screen. At depth
+    // 1/4 (scale 160) its near corners lie at 112 - (-+0.5 + 128) x 160 pixels, beyond 2^30
+    // but inside a Fixed, and beyond twice the near distance nothing limits them.
+    PlaceCamera(8.5, 8.5, 3.75);
+    MainCamera->riseShift = 9;
+    SetCell(8, 8, 4, uint8_t(cube.type));
+    const CellFaces faces = Project(8, 8, 4);
+    ASSERT_EQ(Sides(faces), std::vector<int>{kSideFront});
+    ExpectQuad(faces.faces[0], {5242880, -1340080128, 15728640, -1340080128, 15728640, -1329594368,
+                                5242880, -1329594368});
+}
+
 TEST_F(CubeProjectionTest, SpritesStandInTheCellByOrientation) {
     struct Case {
         const char* name;

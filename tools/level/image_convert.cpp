@@ -159,8 +159,9 @@ int RunPngToPcx(const std::string& in, const std::string& out, const std::string
     InitMemory();
     RgbImage image;
     std::string error;
-    if (!ReadPngFile(in, &image, &error))
-        return Fail(err, error);
+    // No image larger than the arena can become a bitmap, whatever its format.
+    if (!ReadPngFile(in, &image, &error, kManagedBytes))
+        return Fail(err, error + " (the program reads no image larger than its arena)");
     std::vector<uint8_t> bytes;
     if (paletteFile.empty()) {
         bytes = EncodeColours(image, transparentCorner);

@@ -2,6 +2,7 @@
 // --help; bad usage is one line on standard error and exit status 2.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -45,6 +46,12 @@ void AddLevelOptions(CLI::App* command, Options* options) {
         ->check(ExistingDirectory());
     command->add_option("--level", options->level, "definition file to run (default Level01)")
         ->type_name("NAME");
+}
+
+bool IsSubcommand(CLI::App& app, const std::string& word) {
+    const std::vector<CLI::App*> commands = app.get_subcommands({});
+    return std::any_of(commands.begin(), commands.end(),
+                       [&](const CLI::App* command) { return command->check_name(word); });
 }
 
 } // namespace
@@ -108,6 +115,14 @@ int main(int argc, char** argv) {
     newLevel->add_option("DIR", options.directory, "directory to write (made if missing)")
         ->required();
 
+    // A word that names no subcommand is said as such, not as a subcommand missing.
+    if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(app, argv[1])) {
+        std::fprintf(stderr,
+                     "quarvelin-level: unknown subcommand \"%s\" (check, render, bench, pcx2png, "
+                     "png2pcx or new)\n",
+                     argv[1]);
+        return kBadUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
