@@ -73,11 +73,16 @@ fuzz: deps
 content: build
 	cmake --build $(BUILD) --target quarvelin_regenerate_content
 
-# The bundled level after its first frame ticks, and the room that `quarvelin-level new`
-# writes, both at twice their size.
+# The bundled level's loading screen, its first view and the same view 90 ticks on, and the
+# room that `quarvelin-level new` writes, all at twice their size. A test keeps the bundled
+# level's pictures equal to what the tool draws from content/ now.
+PICTURE_TICKS = 0 1 90
 pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quarvelin-level quarvelin_content
-	$(BUILD)/bin/quarvelin-level render content --ticks 3 --scale 2 --out docs/bundled-level.png
+	@for t in $(PICTURE_TICKS); do \
+		$(BUILD)/bin/quarvelin-level render content --ticks $$t --scale 2 \
+			--out docs/pictures/level01-tick$$t.png || exit 1; \
+	done
 	rm -rf $(BUILD)/new-level && $(BUILD)/bin/quarvelin-level new $(BUILD)/new-level
 	$(BUILD)/bin/quarvelin-level render $(BUILD)/new-level --ticks 3 --scale 2 --out docs/new-level.png
 

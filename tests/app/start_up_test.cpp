@@ -93,32 +93,55 @@ TEST_F(StartUpTest, BuildsTheEngineRunsTheLevelAndPlacesTheCamera) {
     EXPECT_GE(PresentationCount(window), 4u) << "two clears and at least one PRINT shown";
 }
 
+// Every actor code of the layout becomes an actor, and its cell is left empty.
 TEST_F(StartUpTest, TheLevelBeginsWithTheActorsOfItsLayout) {
     PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     PostMessageA(window, WM_LBUTTONUP, 0, 0);
     StartUp();
     ASSERT_NE(Actors, nullptr);
-    EXPECT_EQ(FarthestActor(Actors), nullptr) << "the bundled world holds no actor codes";
+    auto actorCount = [] {
+        int count = 0;
+        for (Actor* actor = FarthestActor(Actors); actor != nullptr; actor = NearerActor(actor))
+            ++count;
+        return count;
+    };
+    auto actorCodes = [] {
+        int codes = 0;
+        for (int y = 0; y < WorldSizeY(CurrentLayout); ++y)
+            for (int z = 0; z < WorldSizeZ(CurrentLayout); ++z)
+                for (int x = 0; x < WorldSizeX(CurrentLayout); ++x)
+                    codes += CurrentLayout->cells[WorldCellIndex(CurrentLayout, x, y, z)] >= 128;
+        return codes;
+    };
+    const int spawned = actorCount();
+    EXPECT_GT(spawned, 0) << "the bundled level has actors";
+    EXPECT_EQ(actorCodes(), 0);
 
     // Beginning the level again finds the actor codes the layout holds now.
-    const int32_t cell = WorldCellIndex(CurrentLayout, 3, 4, 5);
+    const int32_t cell = WorldCellIndex(CurrentLayout, 3, 6, 5);
     CurrentLayout->cells[cell] = 128;
     BeginLevel();
     EXPECT_EQ(CurrentLayout->cells[cell], 0);
-    Actor* actor = FarthestActor(Actors);
-    ASSERT_NE(actor, nullptr);
-    EXPECT_EQ(actor->position.x, IntToFixed(3) + 0x8000);
-    EXPECT_EQ(actor->position.z, IntToFixed(5) + 0x8000);
-    EXPECT_EQ(actor->type, &ActorTypeTable[0]);
+    EXPECT_EQ(actorCount(), spawned + 1);
+    bool found = false;
+    for (Actor* actor = FarthestActor(Actors); actor != nullptr; actor = NearerActor(actor))
+        found = found ||
+                (actor->position.x == IntToFixed(3) + 0x8000 &&
+                 actor->position.y == IntToFixed(6) + 0x8000 &&
+                 actor->position.z == IntToFixed(5) + 0x8000 && actor->type == &ActorTypeTable[0]);
+    EXPECT_TRUE(found);
 }
 
 TEST_F(StartUpTest, EachTickStepsTheActorsAndDrawsTheWorldOverTheClearedView) {
     PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     PostMessageA(window, WM_LBUTTONUP, 0, 0);
     StartUp();
-    // The bundled level defines no cube type: give the default world's code 1 a texture.
-    const int32_t type = NextCubeType();
-    ASSERT_EQ(type, 1);
+    // The default random world in place of the bundled level's, its code 1 given a texture
+    // here, and no backdrop, so that only the world covers the cleared view.
+    ASSERT_TRUE(CreateWorldGrid(32, 32, 32));
+    FillDefaultLayout();
+    MainCamera->backdrop = nullptr;
+    const int32_t type = 1;
     Rect square;
     RectSet(&square, 0, 0, 16, 16);
     Texture* texture = NewTexture();

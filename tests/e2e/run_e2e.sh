@@ -107,11 +107,14 @@ level() { convert "$shot" -crop "$1x$2+$3+$4" +repage -colorspace gray -format "
 region_black() { [ "$(level "$@" maxima)" -le 8 ]; }
 region_white() { [ "$(level "$@" minima)" -ge 247 ]; }
 
-# The picture (black until the world is drawn) fills the 640 x 448 client area below the
-# menu bar, to the window's right and bottom edges; the menu bar above it is light.
+# The level's first frames fill the 640 x 448 client area below the menu bar, to the
+# window's right and bottom edges: not one flat colour, and lit at the top right where the sky
+# shows (the greeting before them is white text on black at the left); the menu bar above it
+# is light.
 picture_shown() {
     take_shot &&
-        region_black 640 448 "$left" "$client_top" &&
+        [ $(($(level 640 448 "$left" "$client_top" maxima) - $(level 640 448 "$left" "$client_top" minima))) -ge 32 ] &&
+        [ "$(level 200 60 $((left + 420)) "$client_top" mean)" -ge 40 ] &&
         region_white 1 10 $((left + 640)) $((client_top + 100)) &&
         region_white 10 1 $((left + 300)) $((client_top + 448)) &&
         [ "$(level 200 8 $((left + 2)) $((top + 2)) mean)" -ge 128 ]
@@ -135,6 +138,25 @@ xdotool mousemove $((left + 420)) $((client_top + 300)) mousedown 1 mousemove $(
 xdotool mousemove "$centre_x" "$centre_y"
 wait_for 100 picture_shown || fail "the presented picture does not fill the client area"
 kill -0 "$program_pid" 2> /dev/null || fail "the program ended on a left click"
+
+# Any key puts the camera back at its start, from where quarvelin-level draws the same
+# picture: the part of the bundled level's first view that no actor or animation reaches (the
+# house with its mural, 120 x 80 pixels from (176, 96) of the 320 x 224 picture) matches the
+# tool's render pixel for pixel.
+tool=$(dirname "$program")/quarvelin-level
+if [ -x "$tool" ] && [ -n "$content" ]; then
+    xdotool mousemove "$centre_x" "$centre_y" key --window "$main_window" space
+    "$tool" render "$content" --out "$work/render.png" > /dev/null 2>&1 ||
+        fail "quarvelin-level render failed"
+    convert "$work/render.png" -crop 120x80+176+96 +repage "$work/render_part.png"
+    same_as_render() {
+        take_shot &&
+            convert "$shot" -crop 640x448+"$left"+"$client_top" +repage -sample 50% \
+                -crop 120x80+176+96 +repage "$work/window_part.png" &&
+            [ "$(compare -metric AE "$work/window_part.png" "$work/render_part.png" null: 2>&1)" = 0 ]
+    }
+    wait_for 50 same_as_render || fail "the picture at the start cell differs from quarvelin-level render"
+fi
 
 # Alt+? opens the About box, centred over the main window; Escape closes it.
 xdotool key --window "$main_window" alt+question

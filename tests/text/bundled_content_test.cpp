@@ -52,7 +52,8 @@ TEST(BundledContent, CommittedTreeIsWhatTheGeneratorWrites) {
     const auto generated = FilesUnder(out);
     const auto committed = FilesUnder(QUARVELIN_CONTENT_SOURCE);
     fs::remove_all(out);
-    EXPECT_EQ(generated.size(), 5u);
+    EXPECT_EQ(generated.count("QUARVLIN/RSRC/DEF/Level01.DEF"), 1u);
+    EXPECT_EQ(generated.count("QUARVLIN/RSRC/PCX/Level01/Layout.PCX"), 1u);
     for (const auto& [path, bytes] : generated) {
         SCOPED_TRACE(path);
         ASSERT_EQ(committed.count(path), 1u) << "regenerate content/";
@@ -167,7 +168,7 @@ TEST_F(BundledFontsTest, StandInImageIsDrawnOpaque) {
     EXPECT_EQ(standIn->renderFlags, OPEQUE);
 }
 
-TEST_F(BundledFontsTest, LevelPrintsThreeLinesOfGreeting) {
+TEST_F(BundledFontsTest, LevelGreetingIsWhiteAndFitsTheScreen) {
     InitKeywordTable();
     PrintHooks hooks;
     AddPrintTextHooks(&hooks, &target);
@@ -178,9 +179,9 @@ TEST_F(BundledFontsTest, LevelPrintsThreeLinesOfGreeting) {
     bool allWhite = false;
     EXPECT_GT(InkPixels(&allWhite), 100);
     EXPECT_TRUE(allWhite);
-    // Each line starts ten pixels below the one before; the first starts two pixels down.
-    EXPECT_EQ(PrintPosition.y, 22 * kFixedOne);
-    EXPECT_GT(PrintPosition.x, 0);
+    // Each line starts ten pixels below the one before; the last one ends above the bottom.
+    EXPECT_GT(PrintPosition.y, 100 * kFixedOne);
+    EXPECT_LE(PrintPosition.y + 8 * kFixedOne, 224 * kFixedOne);
     EXPECT_LE(PrintPosition.x, 320 * kFixedOne) << "the line must fit the screen";
 }
 

@@ -2,8 +2,6 @@
 // since the reader stores file index i as 255 - i.
 #include "content_images.h"
 
-#include <cstddef>
-
 #include "system_palette.h"
 
 namespace {
@@ -12,19 +10,10 @@ constexpr int kCellSize = 8;
 constexpr int kCellsPerRow = 16;
 constexpr int kLastCode = 127;
 
-IndexedImage Blank(int width, int height) {
-    return {width, height,
-            std::vector<uint8_t>(static_cast<std::size_t>(width) * height, FileIndexOf(0))};
-}
-
-void Put(IndexedImage& image, int x, int y, uint8_t storedValue) {
-    image.indices[static_cast<std::size_t>(y) * image.width + x] = FileIndexOf(storedValue);
-}
-
 } // namespace
 
 IndexedImage PaletteSwatch() {
-    IndexedImage image = Blank(16, 16);
+    IndexedImage image = BlankImage(16, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             Put(image, x, y, static_cast<uint8_t>(y * 16 + x));
@@ -36,7 +25,7 @@ IndexedImage PaletteSwatch() {
 IndexedImage StandInImage() {
     constexpr int kSize = 32;
     constexpr int kSquare = 8;
-    IndexedImage image = Blank(kSize, kSize);
+    IndexedImage image = BlankImage(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const bool even = ((x / kSquare + y / kSquare) & 1) == 0;
@@ -49,7 +38,7 @@ IndexedImage StandInImage() {
 IndexedImage FontSheet(const GlyphDesign& design, const FontSheetLayout& layout) {
     const int cells = kLastCode - layout.firstCode + 1;
     const int rows = (cells + kCellsPerRow - 1) / kCellsPerRow;
-    IndexedImage image = Blank(kCellsPerRow * kCellSize, rows * kCellSize);
+    IndexedImage image = BlankImage(kCellsPerRow * kCellSize, rows * kCellSize);
     for (int code = layout.firstCode; code <= kLastCode; ++code) {
         const int cell = code - layout.firstCode;
         const int left = cell % kCellsPerRow * kCellSize + layout.offsetX;

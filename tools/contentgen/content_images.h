@@ -4,15 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "canvas.h"
 #include "glyph_art.h"
-
-struct IndexedImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> indices;
-};
 
 // 16 x 16, stored value y * 16 + x at (x, y): every colour of the palette once.
 IndexedImage PaletteSwatch();

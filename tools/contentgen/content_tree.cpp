@@ -1,32 +1,23 @@
-// The files of the bundled content: the start-up palette, the stand-in image, the two font
-// sheets and the level, whose definition file prints a greeting while it loads. The names
-// "System" and "SYSTEM" share one folder, since the program matches names without regard to
-// letter case.
+// The files of the bundled content: the start-up palette, the stand-in image and the two font
+// sheets in System, and the level: Level01's definition files and, in the folder Level01, its
+// palette, pictures and layout image. The names "System" and "SYSTEM" share one folder, since
+// the program matches names without regard to letter case.
 #include "content_tree.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "content_images.h"
+#include "level_definitions.h"
+#include "level_images.h"
+#include "level_layout.h"
+#include "level_palette.h"
 #include "pcx/pcx_writer.h"
 #include "system_palette.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Lines end in carriage return and line feed, as the definition language expects.
-constexpr char kLevel01Text[] = "// The bundled level: a greeting, held until a click.\r\n"
-                                "PRINT {\r\n"
-                                "    STRING \"Welcome to Quarvelin\"\r\n"
-                                "}\r\n"
-                                "PRINT {\r\n"
-                                "    STRING \"The mouse flies you; right-click ends.\"\r\n"
-                                "}\r\n"
-                                "PRINT {\r\n"
-                                "    STRING \"Click to begin.\"\r\n"
-                                "    WAITCLICK\r\n"
-                                "}\r\n";
 
 fs::path ResourceRootIn(const std::string& directory) {
     return fs::path(directory) / "QUARVLIN" / "RSRC";
@@ -42,17 +33,22 @@ bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::st
     return true;
 }
 
-bool WriteImage(const fs::path& path, const IndexedImage& image, std::string* error) {
-    const FilePaletteBytes palette = SystemPalette();
+bool WriteImage(const fs::path& path, const IndexedImage& image, std::string* error,
+                const FilePaletteBytes& palette = SystemPalette()) {
     return WriteBytes(
         path, EncodePcx8(image.width, image.height, image.indices.data(), palette.data()), error);
 }
 
-bool WriteText(const fs::path& path, const char* text, std::string* error) {
+// Lines end in carriage return and line feed, as the definition language expects.
+bool WriteDefinition(const fs::path& path, const std::string& text, std::string* error) {
     std::error_code made;
     fs::create_directories(path.parent_path(), made);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
+    for (const char c : text) {
+        if (c == '\n')
+            file << '\r';
+        file << c;
+    }
     file.close();
     if (!file) {
         *error = "cannot write " + path.string();
@@ -61,16 +57,79 @@ bool WriteText(const fs::path& path, const char* text, std::string* error) {
     return true;
 }
 
-} // namespace
-
-bool WriteContentTree(const std::string& directory, std::string* error) {
-    const fs::path root = ResourceRootIn(directory);
+bool WriteSystemFiles(const fs::path& root, std::string* error) {
     const fs::path system = root / "PCX" / "System";
     const FontSheetLayout mainLayout = {32, 1, 0, kWhite};
     const FontSheetLayout tinyLayout = {0, 2, 2, kPaleYellow};
     return WriteImage(system / "SysPlt.PCX", PaletteSwatch(), error) &&
            WriteImage(system / "Basic01.PCX", StandInImage(), error) &&
            WriteImage(system / "MAINFONT.PCX", FontSheet(MainFontDesign(), mainLayout), error) &&
-           WriteImage(system / "TINYFONT.PCX", FontSheet(TinyFontDesign(), tinyLayout), error) &&
-           WriteText(root / "DEF" / "Level01.DEF", kLevel01Text, error);
+           WriteImage(system / "TINYFONT.PCX", FontSheet(TinyFontDesign(), tinyLayout), error);
+}
+
+// Numbered frames: Water01.PCX, Water02.PCX, ...
+std::string FrameName(const char* stem, int frame) {
+    const int number = frame + 1;
+    return std::string(stem) + static_cast<char>('0' + number / 10) +
+           static_cast<char>('0' + number % 10) + ".PCX";
+}
+
+bool WriteLevelImages(const fs::path& root, std::string* error) {
+    const fs::path folder = root / "PCX" / "Level01";
+    const FilePaletteBytes palette = LevelPalette();
+    struct Named {
+        const char* file;
+        IndexedImage (*draw)();
+    };
+    const Named pictures[] = {
+        {"Palette.PCX", PaletteSwatch},
+        {"Brick.PCX", BrickImage},
+        {"Stone.PCX", StoneImage},
+        {"Planks.PCX", PlanksImage},
+        {"CrateSide.PCX", CrateSideImage},
+        {"CrateTop.PCX", CrateTopImage},
+        {"GrassTop.PCX", GrassTopImage},
+        {"GrassSide.PCX", GrassSideImage},
+        {"Earth.PCX", EarthImage},
+        {"Sand.PCX", SandImage},
+        {"Mural.PCX", MuralImage},
+        {"Glass.PCX", GlassImage},
+        {"CaseGlass.PCX", CaseGlassImage},
+        {"SmokedGlass.PCX", SmokedGlassImage},
+        {"Sign.PCX", SignImage},
+        {"Flowers.PCX", FlowersImage},
+        {"Tree.PCX", TreeImage},
+        {"Rug.PCX", RugImage},
+        {"Marble.PCX", BallImage},
+        {"Statue.PCX", StatueImage},
+        {"Beetle.PCX", BeetleImage},
+        {"Firefly.PCX", FireflyImage},
+        {"Sky.PCX", SkyImage},
+    };
+    for (const Named& picture : pictures)
+        if (!WriteImage(folder / picture.file, picture.draw(), error, palette))
+            return false;
+    for (int frame = 0; frame < kWaterFrames; ++frame)
+        if (!WriteImage(folder / FrameName("Water", frame), WaterImage(frame), error, palette))
+            return false;
+    for (int frame = 0; frame < kFlameFrames; ++frame)
+        if (!WriteImage(folder / FrameName("Flame", frame), TorchImage(frame), error, palette))
+            return false;
+    return WriteImage(folder / "Layout.PCX", LayoutSheet(BuildLevelGrid()), error,
+                      LayoutLegendPalette());
+}
+
+bool WriteLevelDefinitions(const fs::path& root, std::string* error) {
+    for (const DefinitionFile& file : LevelDefinitionFiles())
+        if (!WriteDefinition(root / "DEF" / (file.name + ".DEF"), file.text, error))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool WriteContentTree(const std::string& directory, std::string* error) {
+    const fs::path root = ResourceRootIn(directory);
+    return WriteSystemFiles(root, error) && WriteLevelImages(root, error) &&
+           WriteLevelDefinitions(root, error);
 }

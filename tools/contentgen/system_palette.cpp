@@ -44,14 +44,18 @@ Rgb ColourOfValue(int value) {
 
 } // namespace
 
+void SetStoredColour(FilePaletteBytes& bytes, uint8_t storedValue, int red, int green, int blue) {
+    const int at = FileIndexOf(storedValue) * 3;
+    bytes[at] = static_cast<uint8_t>(red);
+    bytes[at + 1] = static_cast<uint8_t>(green);
+    bytes[at + 2] = static_cast<uint8_t>(blue);
+}
+
 FilePaletteBytes SystemPalette() {
     FilePaletteBytes bytes{};
     for (int value = 0; value < 256; ++value) {
         const Rgb c = ColourOfValue(value);
-        const int at = FileIndexOf(static_cast<uint8_t>(value)) * 3;
-        bytes[at] = static_cast<uint8_t>(c.red);
-        bytes[at + 1] = static_cast<uint8_t>(c.green);
-        bytes[at + 2] = static_cast<uint8_t>(c.blue);
+        SetStoredColour(bytes, static_cast<uint8_t>(value), c.red, c.green, c.blue);
     }
     return bytes;
 }

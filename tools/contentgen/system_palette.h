@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "canvas.h"
+
 // 256 red, green, blue triples in file-index order, as a PCX file carries them.
 using FilePaletteBytes = std::array<uint8_t, 768>;
 
@@ -13,6 +15,9 @@ using FilePaletteBytes = std::array<uint8_t, 768>;
 // six levels (0, 51, ... 255) per channel, red slowest; 232-239, 240-247, 248-255: ramps of
 // earth browns, sky blues and foliage greens, dark to light.
 FilePaletteBytes SystemPalette();
+
+// Writes the colour of a stored value at the file index that the reader turns into it.
+void SetStoredColour(FilePaletteBytes& bytes, uint8_t storedValue, int red, int green, int blue);
 
 constexpr uint8_t kGreyLevels = 16;
 constexpr uint8_t kCubeFirstValue = 16;
@@ -24,11 +29,6 @@ constexpr uint8_t CubeValue(int red, int green, int blue) {
 constexpr uint8_t GreyValue(int level) {
     return static_cast<uint8_t>(level);
 }
-// What a writer of PCX files puts into the image for a stored value.
-constexpr uint8_t FileIndexOf(uint8_t storedValue) {
-    return static_cast<uint8_t>(255 - storedValue);
-}
-
 constexpr uint8_t kWhite = GreyValue(15);
 constexpr uint8_t kDarkGrey = GreyValue(3);
 constexpr uint8_t kMagenta = CubeValue(5, 0, 5);
