@@ -52,14 +52,24 @@ struct SpanInterpolants {
     double dvw;
 };
 
+// The texel at column u of row v. The truncated steps can carry a span's end a texel or more
+// past the source, even past the texture's side: the address v * row bytes + u then names a
+// texel of the next (or previous) row, which is the one drawn. Only an address outside the
+// texture is held to the texel nearest (u, v).
+uint8_t TexelAt(const QuadFace& face, int32_t u, int32_t v) {
+    const int32_t at = v * face.texelRowBytes + u;
+    if (at >= 0 && at < face.textureHeight * face.texelRowBytes)
+        return face.texels[at];
+    return face.texels[std::clamp(v, 0, face.textureHeight - 1) * face.texelRowBytes +
+                       std::clamp(u, 0, face.textureWidth - 1)];
+}
+
 // Pixel j of the span, first <= j < first + n, lies at d + direction * j and samples
-// interpolant j. kClamp holds each texel inside the texture; spans whose end texels lie
-// inside need no clamp, since uw / w and vw / w are monotonic along a span.
+// interpolant j. kClamp keeps each address inside the texture; spans whose end texels lie
+// inside need no check, since uw / w and vw / w are monotonic along a span.
 template <bool kClamp>
 void SamplePixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t first, int32_t n,
                   const SpanInterpolants& s) {
-    const double lastColumn = face.textureWidth - 1;
-    const double lastRow = face.textureHeight - 1;
     for (int32_t j0 = first; j0 < first + n; j0 += kChunk) {
         double reciprocals[kChunk];
         Double2 w = {s.w + j0 * s.dw, s.w + (j0 + 1) * s.dw};
@@ -75,11 +85,14 @@ void SamplePixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t 
         double vw = s.vw + j0 * s.dvw;
         uint16_t* pixel = d + direction * j0;
         for (int32_t i = 0; i < count; ++i) {
-            const int32_t u = kClamp ? ClampedTexelQuotient(uw, reciprocals[i], lastColumn)
-                                     : TexelQuotient(uw, reciprocals[i]);
-            const int32_t v = kClamp ? ClampedTexelQuotient(vw, reciprocals[i], lastRow)
-                                     : TexelQuotient(vw, reciprocals[i]);
-            *pixel = face.colours[face.texels[v * face.texelRowBytes + u]];
+            if (kClamp) {
+                *pixel = face.colours[TexelAt(face, BoundedTexelQuotient(uw, reciprocals[i]),
+                                              BoundedTexelQuotient(vw, reciprocals[i]))];
+            } else {
+                const int32_t u = TexelQuotient(uw, reciprocals[i]);
+                const int32_t v = TexelQuotient(vw, reciprocals[i]);
+                *pixel = face.colours[face.texels[v * face.texelRowBytes + u]];
+            }
             pixel += direction;
             uw += s.duw;
             vw += s.dvw;

@@ -23,10 +23,10 @@ inline int32_t TexelQuotient(double uw, double liftedReciprocal) {
     return static_cast<int32_t>(uw * liftedReciprocal);
 }
 
-// The same held inside 0..last (last below 2^15), for quotients that may lie outside the
-// texture or outside int32_t: negative ones truncate to 0 or below and so clamp to 0 either
-// way, and those from 2^15 up clamp to last either way.
-inline int32_t ClampedTexelQuotient(double uw, double liftedReciprocal, double last) {
+// The same for quotients that may lie outside the texture or outside int32_t: truncated
+// toward zero as above on either side of 0 while their size stays below 2^15, held to
+// -2^15..2^15 beyond.
+inline int32_t BoundedTexelQuotient(double uw, double liftedReciprocal) {
     const double q = uw * liftedReciprocal;
-    return static_cast<int32_t>(std::min(std::max(q, 0.0), last));
+    return static_cast<int32_t>(std::min(std::max(q, -32768.0), 32768.0));
 }

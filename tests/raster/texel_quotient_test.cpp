@@ -1,6 +1,6 @@
 // The reciprocal quotient against the plain integer division it stands for: whole quotients,
-// quotients just under a whole number, the 1/z values of the nearest and farthest depths,
-// negative and huge numerators.
+// quotients just under (or, negative, just over) a whole number, the 1/z values of the nearest
+// and farthest depths, negative and huge numerators.
 #include "raster/texel_quotient.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +10,15 @@
 
 namespace {
 
-int32_t DividedAndClamped(int64_t uw, int64_t w, int32_t last) {
-    return static_cast<int32_t>(std::clamp<int64_t>(uw / w, 0, last));
+int32_t DividedAndBounded(int64_t uw, int64_t w) {
+    return static_cast<int32_t>(std::clamp<int64_t>(uw / w, -32768, 32768));
 }
 
-// The clamped form everywhere, the plain one where the quotient lies inside the texture.
+// The bounded form everywhere, the plain one where the quotient lies inside the texture.
 void ExpectSame(int64_t uw, int64_t w, int32_t last) {
     const double reciprocal = LiftedReciprocal(static_cast<double>(w));
-    ASSERT_EQ(ClampedTexelQuotient(static_cast<double>(uw), reciprocal, last),
-              DividedAndClamped(uw, w, last))
-        << uw << " / " << w << " within 0.." << last;
+    ASSERT_EQ(BoundedTexelQuotient(static_cast<double>(uw), reciprocal), DividedAndBounded(uw, w))
+        << uw << " / " << w;
     if (uw / w >= 0 && uw / w <= last) {
         ASSERT_EQ(TexelQuotient(static_cast<double>(uw), reciprocal), uw / w) << uw << " / " << w;
     }
@@ -36,12 +35,16 @@ TEST(TexelQuotientTest, WholeAndNearlyWholeQuotientsTruncateAsIntegerDivision) {
                 ExpectSame(k * w - 1, w, 32766);
                 ExpectSame(k * w + 1, w, 32766);
                 ExpectSame(k * w + w - 1, w, 32766);
+                ExpectSame(-k * w, w, 32766);
+                ExpectSame(-k * w - 1, w, 32766);
+                ExpectSame(-k * w + 1, w, 32766);
+                ExpectSame(-k * w - w + 1, w, 32766);
             }
         }
     }
 }
 
-TEST(TexelQuotientTest, AnyNumeratorClampsAsIntegerDivisionDoes) {
+TEST(TexelQuotientTest, AnyNumeratorIsBoundedAsIntegerDivisionIs) {
     std::mt19937_64 random(12345);
     std::uniform_int_distribution<int64_t> numerators(-(int64_t{1} << 40), int64_t{1} << 40);
     std::uniform_int_distribution<int64_t> ws(1, int64_t{1} << 24);
