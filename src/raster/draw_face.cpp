@@ -38,6 +38,21 @@ void BlitRectangle(const FaceQuad& q, Bitmap* texture, const Rect* sourceRect, u
     BlitAlignedFace(texture, target, sourceRect, &destination, flags);
 }
 
+// Every filler and blit covers at most the pixels its corners span, rounded out to whole
+// pixels; a face whose corners all lie a pixel or more beyond one side of the clip
+// rectangle therefore draws nothing on any path, and goes no further than the shade store.
+bool BeyondClip(const FaceQuad& q, const Rect& clip) {
+    int64_t minX = q.p[0].x, maxX = minX, minY = q.p[0].y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min<int64_t>(minX, q.p[i].x);
+        maxX = std::max<int64_t>(maxX, q.p[i].x);
+        minY = std::min<int64_t>(minY, q.p[i].y);
+        maxY = std::max<int64_t>(maxY, q.p[i].y);
+    }
+    return maxX + kFixedOne <= clip.left || minX >= int64_t{clip.right} + kFixedOne ||
+           maxY + kFixedOne <= clip.top || minY >= int64_t{clip.bottom} + kFixedOne;
+}
+
 } // namespace
 
 void DrawFace(const FaceQuad* face, Bitmap* texture, const Rect* sourceRect, int16_t depth0,
@@ -54,6 +69,8 @@ void DrawFace(const FaceQuad* face, Bitmap* texture, const Rect* sourceRect, int
 
     FaceQuad q;
     RotateFace(face, &q, FaceView.heading);
+    if (BeyondClip(q, target->clipRect))
+        return;
     if ((FaceView.heading & kQuarterTurnFraction) != 0) {
         FillGeneralQuad(&q, texture, sourceRect, depth0, depth1, target);
         return;

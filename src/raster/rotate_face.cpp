@@ -39,17 +39,18 @@ void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading) {
     const Fixed sine = SinLookup(heading);
     const Fixed cosine = CosLookup(heading);
     const Point2 centre = FaceView.viewCentre;
-    FaceQuad turned;
     if (sine == 0 && cosine == kFixedOne) {
+        // Each value depends on itself alone, so the corners go straight into place (a copy
+        // through a local costs more than the turn here).
         for (int i = 0; i < 4; ++i) {
-            turned.p[i].x = Unturned(source->p[i].x, centre.x);
-            turned.p[i].y = Unturned(source->p[i].y, centre.y);
+            destination->p[i].x = Unturned(source->p[i].x, centre.x);
+            destination->p[i].y = Unturned(source->p[i].y, centre.y);
         }
-        *destination = turned;
         return;
     }
     const float s = static_cast<float>(sine) / 65536.0f;
     const float c = static_cast<float>(cosine) / 65536.0f;
+    FaceQuad turned;
     for (int i = 0; i < 4; ++i) {
         const double dx = PixelOffset(source->p[i].x, centre.x);
         const double dy = PixelOffset(source->p[i].y, centre.y);
