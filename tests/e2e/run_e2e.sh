@@ -141,18 +141,18 @@ kill -0 "$program_pid" 2> /dev/null || fail "the program ended on a left click"
 
 # Any key puts the camera back at its start, from where quarvelin-level draws the same
 # picture: the part of the bundled level's first view that no actor or animation reaches (the
-# house with its mural, 120 x 80 pixels from (176, 96) of the 320 x 224 picture) matches the
+# house with its mural, 100 x 80 pixels from (188, 96) of the 320 x 224 picture) matches the
 # tool's render pixel for pixel.
 tool=$(dirname "$program")/quarvelin-level
 if [ -x "$tool" ] && [ -n "$content" ]; then
     xdotool mousemove "$centre_x" "$centre_y" key --window "$main_window" space
     "$tool" render "$content" --out "$work/render.png" > /dev/null 2>&1 ||
         fail "quarvelin-level render failed"
-    convert "$work/render.png" -crop 120x80+176+96 +repage "$work/render_part.png"
+    convert "$work/render.png" -crop 100x80+188+96 +repage "$work/render_part.png"
     same_as_render() {
         take_shot &&
             convert "$shot" -crop 640x448+"$left"+"$client_top" +repage -sample 50% \
-                -crop 120x80+176+96 +repage "$work/window_part.png" &&
+                -crop 100x80+188+96 +repage "$work/window_part.png" &&
             [ "$(compare -metric AE "$work/window_part.png" "$work/render_part.png" null: 2>&1)" = 0 ]
     }
     wait_for 50 same_as_render || fail "the picture at the start cell differs from quarvelin-level render"

@@ -48,8 +48,8 @@ DEFINE {
     VALUE RedTint 4 * 4096 + Unshaded
     VALUE StatueSize 320
     VALUE MarbleSize 128
-    VALUE BeetleSize 192
-    VALUE FireflySize 96
+    VALUE BeetleSize 256
+    VALUE FireflySize 160
     VALUE DepthScale -2
     VALUE RiseScale 1
 }

@@ -46,6 +46,7 @@ void BuildHouse(LevelGrid& grid) {
     Fill(grid, 24, kAboveGround, kFront, 25, kAboveGround, kFront, kEmpty);
     grid.At(kLeft, kTop, 8) = kWindow;
     grid.At(kRight, kTop, 8) = kDarkWindow;
+    grid.At(kLeft, kTop, kFront) = kDarkWindow;
     Fill(grid, 22, kTop, kBack, 23, kTop, kBack, kWindow);
     Fill(grid, 21, kAboveGround, 8, 23, kAboveGround, 8, kFloorRug);
     grid.At(24, kAboveGround, 9) = kCrate;
@@ -73,7 +74,7 @@ void BuildMarbleCase(LevelGrid& grid) {
 // The beetle walks the top of the wall and turns at its ends; each firefly follows the one
 // spawned just before it, the first the beetle.
 void BuildWall(LevelGrid& grid) {
-    constexpr int kLeft = 12, kRight = 17, kDepth = 8;
+    constexpr int kLeft = 12, kRight = 17, kDepth = 7;
     constexpr int kWalk = kAboveGround + 2;
     Fill(grid, kLeft, kAboveGround, kDepth, kRight, kWalk - 1, kDepth, kStoneBlock);
     grid.At(kLeft, kWalk, kDepth) = kBeetleActor;

@@ -120,13 +120,22 @@ IndexedImage TorchImage(int frame) {
     FillBox(image, 26, kSize - 3, 38, kSize - 1, Tone(Ramp::Stone, 5));
     FillEllipse(image, 32, 32, 10, 4, Tone(Ramp::Stone, 7));
     FillBox(image, 22, 28, 43, 32, Tone(Ramp::Stone, 9));
-    constexpr int kSway[kFlameFrames] = {0, 2, -1, -3};
-    constexpr int kRise[kFlameFrames] = {0, -3, -1, -4};
-    const int sway = kSway[frame % kFlameFrames];
-    const int rise = kRise[frame % kFlameFrames];
-    FillEllipse(image, 32 + sway / 2, 20 + rise / 2, 9, 10 - rise / 2, Tone(Ramp::Flame, 5));
-    FillEllipse(image, 32 + sway, 16 + rise, 6, 9 - rise / 2, Tone(Ramp::Flame, 9));
-    FillEllipse(image, 32 + sway, 20 + rise / 2, 3, 6, Tone(Ramp::Flame, 13));
-    DrawLine(image, 32 + sway, 4 + rise, 32 + sway * 2, 0 + rise / 2 + 2, Tone(Ramp::Flame, 8));
+    // Tongues of flame: slices that narrow towards the tip and lean further the higher they
+    // are, red outside, yellow within, white at the heart.
+    constexpr int kLean[kFlameFrames] = {0, 3, 1, -3};
+    constexpr int kHeight[kFlameFrames] = {22, 25, 20, 24};
+    const int lean = kLean[frame % kFlameFrames];
+    const int height = kHeight[frame % kFlameFrames];
+    constexpr int kBase = 29;
+    for (int up = 0; up < height; ++up) {
+        const int y = kBase - up;
+        const int centre = 32 + lean * up / height;
+        const int half = 9 * (height - up) / height + (up < 4 ? up / 2 : 2) - 1;
+        for (int x = centre - half; x <= centre + half; ++x) {
+            const int inward = half - (x < centre ? centre - x : x - centre);
+            const int step = inward >= 5 && up < height * 2 / 3 ? 14 : (inward >= 2 ? 10 : 6);
+            Put(image, x, y, Tone(Ramp::Flame, step));
+        }
+    }
     return image;
 }
