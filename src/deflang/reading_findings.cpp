@@ -8,11 +8,12 @@ namespace {
 
 constexpr int kShownWordBytes = 32;
 
-// The word at the cursor as the author wrote it, cut at kShownWordBytes - 1 characters.
+// The word at the cursor as the author wrote it, cut at kShownWordBytes - 1 characters. A
+// comma ends it, as it ends a name before the next argument ("Stone, TOP").
 void WordAt(TextCursor cursor, char* word) {
     int length = 0;
-    while (length < kShownWordBytes - 1 && cursor[length] != 0 && !IsBlank(cursor[length]) &&
-           !IsLineEnd(cursor[length]))
+    while (length < kShownWordBytes - 1 && cursor[length] != 0 && cursor[length] != ',' &&
+           !IsBlank(cursor[length]) && !IsLineEnd(cursor[length]))
         ++length;
     for (int i = 0; i < length; ++i)
         word[i] = cursor[i];

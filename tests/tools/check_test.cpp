@@ -169,6 +169,14 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          {level + ":2: warning: \"Sky\" is not defined above this line: it counts 0",
           level + ":2: error: \"Sky\" is not an item of NEWCAMERA: the block stops here and the "
                   "rest of it, up to line 3, is skipped"}},
+        {"a misspelt name before a comma, quoted without the comma",
+         std::string(kStoneTexture) + "NEWCUBETYPE {\r\n    CUBESIDE Stonee, TOP\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":5: warning: \"Stonee\" is not defined above this line: it counts 0",
+          level + ":5: error: \"Stonee\" is not an item of NEWCUBETYPE: the block stops here "
+                  "and the rest of it, up to line 6, is skipped",
+          level + ":5: error: \"Stonee\" is no statement: the rest of the file is not run"}},
         {"a value that names no texture, and sides and orientations out of range",
          std::string(kStoneTexture) + "NEWCUBETYPE {\r\n    CUBESIDE 12345, TOP\r\n"
                                       "    CUBESIDE Stone, 9\r\n    SPRITE Stone, 5\r\n}\r\n",
