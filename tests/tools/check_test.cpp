@@ -8,6 +8,7 @@
 
 #include "contentgen/system_palette.h"
 #include "pcx/pcx_writer.h"
+#include "resources/png_file.h"
 #include "tool_run.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,39 @@ TEST_F(CheckTest, TheNewLevelPassesAndTheSummarySaysWhatItMade) {
     }
     EXPECT_NE(run.out.find("arena: "), std::string::npos);
     EXPECT_NE(run.out.find(" of 2000000 bytes used"), std::string::npos);
+}
+
+// The room's textures repeat cleanly over the floor and walls, with no odd texel to show as
+// a speck at every fourth cube corner, and are drawn opaque: half a texture on (tiles: the
+// checker's next square of the same green; stone: the same bricks two rows down) every texel
+// is the same.
+TEST_F(CheckTest, TheNewLevelsTexturesRepeatWithoutASpeckAndAreOpaque) {
+    struct Repeat {
+        const char* file;
+        int dx, dy;
+    };
+    for (const Repeat& texture :
+         {Repeat{"PCX/Room/Tiles.PCX", 16, 16}, Repeat{"PCX/Room/Stone.PCX", 0, 16}}) {
+        SCOPED_TRACE(texture.file);
+        const fs::path shown = scratch.path / "shown.png";
+        ASSERT_EQ(
+            RunLevelTool({"pcx2png", Resource(content, texture.file).string(), shown.string()})
+                .status,
+            0);
+        RgbImage image;
+        std::string error;
+        ASSERT_TRUE(ReadPngFile(shown.string(), &image, &error)) << error;
+        ASSERT_EQ(image.width, 32);
+        ASSERT_EQ(image.height, 32);
+        auto at = [&](int x, int y) { return &image.pixels[(size_t(y) * 32 + x) * 4]; };
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const uint8_t* texel = at(x, y);
+                const uint8_t* repeat = at((x + texture.dx) % 32, (y + texture.dy) % 32);
+                ASSERT_EQ(texel[3], 255) << x << ", " << y;
+                ASSERT_TRUE(std::equal(texel, texel + 3, repeat)) << x << ", " << y;
+            }
+    }
 }
 
 struct FindingCase {
