@@ -12,10 +12,8 @@ Point2 PrintPosition;
 namespace {
 
 constexpr int16_t kPrintTextLimit = 255;
+constexpr Fixed kFirstLineDrop = 2 * kFixedOne;
 constexpr Fixed kLineHeight = 10 * kFixedOne;
-// Lines of ten pixels hold glyphs eight pixels tall: the two pixels between them are the
-// margin kept above the first line and to the left of every line.
-constexpr Fixed kTextMargin = 2 * kFixedOne;
 
 PrintHooks gHooks;
 
@@ -25,13 +23,13 @@ void StartPrintLine() {
         gHooks.drawingTargetClip(&clip);
     }
     if (FixedToInt(PrintPosition.x) == 0 && FixedToInt(PrintPosition.y) == 0) {
-        PrintPosition.x = FixedAdd(clip.left, kTextMargin);
-        PrintPosition.y = FixedAdd(clip.top, kTextMargin);
+        PrintPosition.x = clip.left;
+        PrintPosition.y = FixedAdd(clip.top, kFirstLineDrop);
         if (gHooks.clearRect != nullptr) {
             gHooks.clearRect(&clip);
         }
     } else {
-        PrintPosition.x = FixedAdd(clip.left, kTextMargin);
+        PrintPosition.x = clip.left;
         PrintPosition.y = FixedAdd(PrintPosition.y, kLineHeight);
     }
 }

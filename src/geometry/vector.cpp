@@ -2,11 +2,6 @@
 // by a shift of 16; sums wrap like all 16.16 arithmetic.
 #include "geometry/vector.h"
 
-Point2* SetPoint2(Point2* point, Fixed x, Fixed y) {
-    *point = Point2{x, y};
-    return point;
-}
-
 Point2* SetPoint2FromIntegers(Point2* point, int32_t x, int32_t y) {
     return SetPoint2(point, IntToFixed(x), IntToFixed(y));
 }

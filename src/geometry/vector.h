@@ -24,7 +24,11 @@ struct Box3 {
     Fixed maxZ = 0;
 };
 
-Point2* SetPoint2(Point2* point, Fixed x, Fixed y);
+// Inline: projection sets four corners for every face of every frame.
+inline Point2* SetPoint2(Point2* point, Fixed x, Fixed y) {
+    *point = Point2{x, y};
+    return point;
+}
 Point2* SetPoint2FromIntegers(Point2* point, int32_t x, int32_t y);
 Vector3* SetVector3(Vector3* vector, Fixed x, Fixed y, Fixed z);
 Vector3* SetVector3FromIntegers(Vector3* vector, int32_t x, int32_t y, int32_t z);

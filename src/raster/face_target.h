@@ -1,25 +1,43 @@
 // What every filler and blit needs to know before drawing: that the texture and target are
 // drawable, the part of the target it may touch, the source rectangle and the shade row.
+// Every face takes these steps, so they are inline.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "geometry/rect.h"
 #include "resources/bitmap.h"
+#include "resources/blit_span.h"
 
 // An 8-bit texture with pixels and a 16-bit target with pixels.
-bool CanDrawFace(const Bitmap* texture, const Bitmap* target);
+inline bool CanDrawFace(const Bitmap* texture, const Bitmap* target) {
+    return texture != nullptr && target != nullptr && texture->depth == 8 && target->depth == 16 &&
+           texture->pixels != nullptr && target->pixels != nullptr &&
+           texture->pixels->data != nullptr && target->pixels->data != nullptr;
+}
 
 // The target's clip rectangle held inside its bounds, so that a clip set too wide can never
 // lead a span outside the pixels.
-Rect DrawableClip(const Bitmap* target);
+inline Rect DrawableClip(const Bitmap* target) {
+    Rect clip;
+    RectIntersect(&target->clipRect, &target->bounds, &clip);
+    return clip;
+}
 
 // sourceRect, or the texture's clip rectangle when it is null. Callers keep it inside the
 // texture: the fillers trust it, and debug builds assert it.
-Rect FaceSource(const Bitmap* texture, const Rect* sourceRect);
+inline Rect FaceSource(const Bitmap* texture, const Rect* sourceRect) {
+    Rect source = sourceRect != nullptr ? *sourceRect : texture->clipRect;
+    assert(source.left <= source.right && source.top <= source.bottom &&
+           RectInside(&source, &texture->bounds) && "the source rectangle lies in the texture");
+    return source;
+}
 
 // The 256 colours of the texture's values 0-255 at its shade offset; null without a table.
-const uint16_t* FaceColours(const Bitmap* texture);
+inline const uint16_t* FaceColours(const Bitmap* texture) {
+    return ShadeEntries(texture->shadeOffset);
+}
 
 inline uint16_t* TargetPixels(const Bitmap* target) {
     return reinterpret_cast<uint16_t*>(BitmapPixels(target));

@@ -90,6 +90,7 @@ struct WalkState {
     float dacc = 0;
     float epsilon = 0;
     int32_t sourceRow = 0;
+    float limit = 0; // NextLineLimit(count)
 };
 
 template <class Pixel, bool kClipped>
@@ -121,10 +122,12 @@ void DrawLine(const TrapezoidSource& source, const TrapezoidTarget& target, cons
 // lines. acc / k below (count + 1) by a margin far wider than the quotient's rounding means
 // trunc(acc / k) <= count, so the division can be left out. Near the boundary, and for any
 // k that is not a positive number, the quotient is taken as it stands.
-bool ReachesNoLine(const WalkState& s) {
+float NextLineLimit(int32_t count) {
     constexpr double kBelowNextLine = 1.0 - 1.0 / (1 << 20);
-    return s.k > 0.0f &&
-           static_cast<double>(s.acc) < static_cast<double>(s.k) * (s.count + 1.0) * kBelowNextLine;
+    return static_cast<float>((count + 1.0) * kBelowNextLine);
+}
+bool ReachesNoLine(const WalkState& s) {
+    return s.k >= std::numeric_limits<float>::min() && s.acc < s.k * s.limit;
 }
 
 void StepSourceRow(const TrapezoidWalk& walk, WalkState* s) {
@@ -165,6 +168,7 @@ void RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
             ++s.line;
             ++s.count;
         }
+        s.limit = NextLineLimit(s.count);
         StepSourceRow(walk, &s);
     }
 }
@@ -207,6 +211,7 @@ void WalkTrapezoid(const TrapezoidWalk& walk, const TrapezoidSource& source,
     s.low = walk.low0;
     s.high = walk.high0;
     s.sourceRow = walk.firstSourceRow;
+    s.limit = NextLineLimit(0);
 
     const bool clipped = !(FixedToInt(spanMin) >= FixedToInt(target.clipSpanStart) &&
                            FixedToInt(spanMax) <= FixedToInt(target.clipSpanEnd));

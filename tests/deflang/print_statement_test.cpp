@@ -73,8 +73,8 @@ TEST_F(PrintStatementTest, DrawsLinesDownTheTarget) {
         "PRINT {\r STRING Hi STRING \"World\"\r VALUE 6 * 7\r}\r"
         "waitclick {\r STRING \"Next\"\r}\r");
     const std::vector<std::string> expected = {
-        "clear 8,16", "text Hello@10,18", "text World@50,18", "number 42@90,18",
-        "present",    "text Next@10,28",  "present",
+        "clear 8,16", "text Hello@8,18", "text World@48,18", "number 42@88,18",
+        "present",    "text Next@8,28",  "present",
     };
     EXPECT_EQ(gEvents, expected);
 }
@@ -85,8 +85,8 @@ TEST_F(PrintStatementTest, WaitsForTheButtonToGoDownAndUp) {
     // Up, up, down: two pumps while waiting for the press; down, up: one while waiting for
     // the release.
     const std::vector<std::string> expected = {
-        "clear 8,16", "text Click@10,18", "present", "pump", "pump",
-        "pump",       "text Done@50,18",  "present",
+        "clear 8,16", "text Click@8,18", "present", "pump", "pump",
+        "pump",       "text Done@48,18", "present",
     };
     EXPECT_EQ(gEvents, expected);
     EXPECT_TRUE(gButton.empty());
@@ -102,7 +102,7 @@ TEST_F(PrintStatementTest, AWaitEndsWhenTheProgramEnds) {
 TEST_F(PrintStatementTest, WithoutHooksOnlyThePenMoves) {
     SetPrintHooks(PrintHooks{});
     Run("PRINT {\r STRING \"a\"\r WAITCLICK\r}\rPRINT {\r}\r");
-    EXPECT_EQ(PrintPosition.x, 2 * kFixedOne);
+    EXPECT_EQ(PrintPosition.x, 0);
     EXPECT_EQ(PrintPosition.y, 12 * kFixedOne);
 }
 

@@ -56,18 +56,18 @@ TEST_F(PrintTextHooksTest, PrintBlockDrawsItsStringAndNumberOnOneLine) {
     SetPrintHooks(hooks);
 
     // The handler starts behind the block's "{"; the first line lies two pixels below the
-    // clip rectangle's top and two in from its left, and the clip cuts the last glyph.
+    // clip rectangle's top.
     TextCursor cursor = "\r\nSTRING \"12\"\r\nVALUE 34\r\n}\r\n";
     EXPECT_EQ(PrintHandler(cursor), 0);
     EXPECT_EQ(Picture(), (std::vector<std::string>{
                              "##############",
                              "#            #",
                              "#            #",
-                             "#  AB CD IJ K#",
-                             "#   EF GH MN #",
+                             "#AB CD IJ KL #",
+                             "# EF GH MN OP#",
                              "##############",
                          }));
-    EXPECT_EQ(PrintPosition.x, 15 * kFixedOne);
+    EXPECT_EQ(PrintPosition.x, 13 * kFixedOne);
     EXPECT_EQ(gPresentations, 1);
 }
 

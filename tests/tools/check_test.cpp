@@ -329,10 +329,14 @@ TEST_F(CheckTest, AFileThatInsertsItselfIsAWarningAndPasses) {
 
 TEST_F(CheckTest, AMissingLevelIsAnErrorAndANamedLevelIsRun) {
     WriteFile(Resource(content, "DEF/Other.DEF"),
-              "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Stone\"\r\n}\r\n");
+              "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Stone\"\r\n}\r\n"
+              "NEWACTORTYPE First {\r\n    TXTR Sky\r\n}\r\nNEWACTORTYPE Second {\r\n    TXTR "
+              "Sky\r\n}\r\n");
     const ToolRun other = RunLevelTool({"check", content.string(), "--level", "Other"});
     EXPECT_EQ(other.status, 0) << other.out;
     EXPECT_TRUE(Has(other, "  NEWTEXTURE       1 statement, 1 object made")) << other.out;
+    // The first actor type is number 0, and still an object made.
+    EXPECT_TRUE(Has(other, "  NEWACTORTYPE     2 statements, 2 objects made")) << other.out;
 
     const ToolRun missing = RunLevelTool({"check", content.string(), "--level", "Gone"});
     EXPECT_EQ(missing.status, 1);

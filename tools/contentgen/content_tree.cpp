@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content_files.h"
 #include "content_images.h"
 #include "level_definitions.h"
 #include "level_images.h"
@@ -21,50 +22,6 @@ namespace {
 
 fs::path ResourceRootIn(const std::string& directory) {
     return fs::path(directory) / "QUARVLIN" / "RSRC";
-}
-
-bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    std::error_code made;
-    fs::create_directories(path.parent_path(), made);
-    if (bytes.empty() || !WritePcxFile(path.string(), bytes)) {
-        *error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
-
-bool WriteImage(const fs::path& path, const IndexedImage& image, std::string* error,
-                const FilePaletteBytes& palette = SystemPalette()) {
-    return WriteBytes(
-        path, EncodePcx8(image.width, image.height, image.indices.data(), palette.data()), error);
-}
-
-// Lines end in carriage return and line feed, as the definition language expects.
-bool WriteDefinition(const fs::path& path, const std::string& text, std::string* error) {
-    std::error_code made;
-    fs::create_directories(path.parent_path(), made);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (const char c : text) {
-        if (c == '\n')
-            file << '\r';
-        file << c;
-    }
-    file.close();
-    if (!file) {
-        *error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
-
-bool WriteSystemFiles(const fs::path& root, std::string* error) {
-    const fs::path system = root / "PCX" / "System";
-    const FontSheetLayout mainLayout = {32, 1, 0, kWhite};
-    const FontSheetLayout tinyLayout = {0, 2, 2, kPaleYellow};
-    return WriteImage(system / "SysPlt.PCX", PaletteSwatch(), error) &&
-           WriteImage(system / "Basic01.PCX", StandInImage(), error) &&
-           WriteImage(system / "MAINFONT.PCX", FontSheet(MainFontDesign(), mainLayout), error) &&
-           WriteImage(system / "TINYFONT.PCX", FontSheet(TinyFontDesign(), tinyLayout), error);
 }
 
 // Numbered frames: Water01.PCX, Water02.PCX, ...

@@ -5,18 +5,38 @@
 #include "headless_level.h"
 #include "memory/memory.h"
 #include "resources/diagnostics.h"
+#include "world/actors.h"
+#include "world/cube_types.h"
+#include "world/texture.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
+
+// The commands that fill a table are counted by the table: the first actor type's number is
+// 0, which the statement loop cannot tell from nothing made. The others made an object when
+// their handler returned its reference.
+int32_t ObjectsMade(const char* command, const LoadTally& tally, KeywordId id) {
+    const std::string name = command;
+    if (name == "NEWTEXTURE")
+        return TextureCount;
+    if (name == "NEWCUBETYPE")
+        return std::max(0, std::min(NextCubeTypeNumber, int32_t{kCubeTypeCapacity}) - 1);
+    if (name == "NEWACTORTYPE")
+        return ActorTypeCount;
+    return tally.objectsMade[id];
+}
 
 void PrintObjectsMade(const LoadTally& tally, FILE* out) {
     for (KeywordId id = 0; id < kTalliedKeywords; ++id) {
         if (tally.statements[id] == 0)
             continue;
         const Keyword* keyword = KeywordEntry(id);
-        std::fprintf(out, "  %-16s %d statement%s, %d object%s made\n",
-                     keyword != nullptr ? keyword->name : "?", tally.statements[id],
-                     tally.statements[id] == 1 ? "" : "s", tally.objectsMade[id],
-                     tally.objectsMade[id] == 1 ? "" : "s");
+        const char* name = keyword != nullptr ? keyword->name : "?";
+        const int32_t made = ObjectsMade(name, tally, id);
+        std::fprintf(out, "  %-16s %d statement%s, %d object%s made\n", name, tally.statements[id],
+                     tally.statements[id] == 1 ? "" : "s", made, made == 1 ? "" : "s");
     }
 }
 

@@ -4,13 +4,12 @@
 #include "new_level.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
+#include "contentgen/content_files.h"
 #include "contentgen/content_images.h"
 #include "contentgen/system_palette.h"
-#include "pcx/pcx_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -27,27 +26,27 @@ constexpr int kStartX = 4;
 constexpr int kStartZ = 2;
 
 constexpr char kLevelHead[] =
-    "// A level made by quarvelin-level new: one room of stone walls on a tiled floor.\r\n"
-    "// The layout sheet Room:Layout holds one tile per height; its cube codes are the\r\n"
-    "// numbers of the cube types below, in the order they are made.\r\n"
-    "NEWTEXTURE Stone {\r\n"
-    "    FILENAME \"Room:Stone\"\r\n"
-    "}\r\n"
-    "NEWTEXTURE Tiles {\r\n"
-    "    FILENAME \"Room:Tiles\"\r\n"
-    "}\r\n"
-    "// Type 1: a floor cube that also marks where the camera starts.\r\n";
-constexpr char kLevelTail[] = "NEWWORLDLAYOUT {\r\n"
-                              "    FILENAME \"Room:Layout\"\r\n"
-                              "}\r\n";
+    "// A level made by quarvelin-level new: one room of stone walls on a tiled floor.\n"
+    "// The layout sheet Room:Layout holds one tile per height; its cube codes are the\n"
+    "// numbers of the cube types below, in the order they are made.\n"
+    "NEWTEXTURE Stone {\n"
+    "    FILENAME \"Room:Stone\"\n"
+    "}\n"
+    "NEWTEXTURE Tiles {\n"
+    "    FILENAME \"Room:Tiles\"\n"
+    "}\n"
+    "// Type 1: a floor cube that also marks where the camera starts.\n";
+constexpr char kLevelTail[] = "NEWWORLDLAYOUT {\n"
+                              "    FILENAME \"Room:Layout\"\n"
+                              "}\n";
 
 // Every side from one texture; each item ends in an expression, so the brace has a line
 // of its own.
 std::string CubeType(const char* name, const char* texture) {
-    std::string block = std::string("NEWCUBETYPE ") + name + " {\r\n";
+    std::string block = std::string("NEWCUBETYPE ") + name + " {\n";
     for (const char* side : {"BACK", "TOP", "RIGHT", "BOTTOM", "LEFT", "FRONT"})
-        block += std::string("    CUBESIDE ") + texture + ", " + side + "\r\n";
-    return block + "}\r\n";
+        block += std::string("    CUBESIDE ") + texture + ", " + side + "\n";
+    return block + "}\n";
 }
 
 std::string LevelText() {
@@ -112,50 +111,17 @@ IndexedImage LayoutImage() {
     });
 }
 
-bool WriteImage(const fs::path& path, const IndexedImage& image, std::string* error) {
-    std::error_code made;
-    fs::create_directories(path.parent_path(), made);
-    const FilePaletteBytes palette = SystemPalette();
-    const std::vector<uint8_t> bytes =
-        EncodePcx8(image.width, image.height, image.indices.data(), palette.data());
-    if (bytes.empty() || !WritePcxFile(path.string(), bytes)) {
-        *error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
-
-bool WriteText(const fs::path& path, const std::string& text, std::string* error) {
-    std::error_code made;
-    fs::create_directories(path.parent_path(), made);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        *error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int RunNewLevel(const std::string& directory, FILE* err) {
     const fs::path root = fs::path(directory) / "QUARVLIN" / "RSRC";
-    const fs::path system = root / "PCX" / "System";
     const fs::path room = root / "PCX" / "Room";
-    const FontSheetLayout mainLayout = {32, 1, 0, kWhite};
-    const FontSheetLayout tinyLayout = {0, 2, 2, kPaleYellow};
     std::string error;
-    const bool written =
-        WriteImage(system / "SysPlt.PCX", PaletteSwatch(), &error) &&
-        WriteImage(system / "Basic01.PCX", StandInImage(), &error) &&
-        WriteImage(system / "MAINFONT.PCX", FontSheet(MainFontDesign(), mainLayout), &error) &&
-        WriteImage(system / "TINYFONT.PCX", FontSheet(TinyFontDesign(), tinyLayout), &error) &&
-        WriteImage(room / "Stone.PCX", StoneImage(), &error) &&
-        WriteImage(room / "Tiles.PCX", TilesImage(), &error) &&
-        WriteImage(room / "Layout.PCX", LayoutImage(), &error) &&
-        WriteText(root / "DEF" / "Level01.DEF", LevelText(), &error);
+    const bool written = WriteSystemFiles(root, &error) &&
+                         WriteImage(room / "Stone.PCX", StoneImage(), &error) &&
+                         WriteImage(room / "Tiles.PCX", TilesImage(), &error) &&
+                         WriteImage(room / "Layout.PCX", LayoutImage(), &error) &&
+                         WriteDefinition(root / "DEF" / "Level01.DEF", LevelText(), &error);
     if (!written) {
         std::fprintf(err, "quarvelin-level: %s\n", error.c_str());
         return 1;
