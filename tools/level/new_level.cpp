@@ -36,8 +36,15 @@ constexpr char kLevelHead[] =
     "    FILENAME \"Room:Tiles\"\n"
     "}\n"
     "// Type 1: a floor cube that also marks where the camera starts.\n";
+// The camera flies from the first tick by the cursor's offset, and until the cursor moves
+// over the window that offset is taken from its top-left corner: waiting for a click brings
+// the cursor in first, so the room stays in view.
 constexpr char kLevelTail[] = "NEWWORLDLAYOUT {\n"
                               "    FILENAME \"Room:Layout\"\n"
+                              "}\n"
+                              "PRINT {\n"
+                              "    STRING \"Click to begin.\"\n"
+                              "    WAITCLICK\n"
                               "}\n";
 
 // Every side from one texture; each item ends in an expression, so the brace has a line
