@@ -146,11 +146,12 @@ void RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
         // its remaining lines take the last row it had. So the walk ends after at most one
         // step per texture row whatever the rounding. (A reversed walk starts on the row below
         // the source, which its zero share keeps from being drawn.)
-        const bool gone = walk.sourceStep > 0 ? s.sourceRow > source.lastRow : s.sourceRow < 0;
-        if (!gone && ReachesNoLine(s)) {
+        // Rows that reach no new line pass in a tight loop of their steps alone, up to the
+        // far side of the texture.
+        for (int32_t inside = walk.sourceStep > 0 ? source.lastRow - s.sourceRow : s.sourceRow;
+             inside >= 0 && ReachesNoLine(s); --inside)
             StepSourceRow(walk, &s);
-            continue;
-        }
+        const bool gone = walk.sourceStep > 0 ? s.sourceRow > source.lastRow : s.sourceRow < 0;
         const int32_t reach =
             gone ? std::numeric_limits<int32_t>::max() : SaturateToInt(s.acc / s.k);
         const int32_t rowIndex = std::clamp(s.sourceRow, 0, source.lastRow);
