@@ -67,3 +67,13 @@ void ReportUndefinedName(TextCursor at) {
     WordAt(at, word);
     ReportWarning("\"%s\" is not defined above this line: it counts 0", word);
 }
+
+void ReportScaleNotPowerOfTwo(const char* item, int32_t value, int shift, bool isSigned) {
+    const bool negative = isSigned && value < 0;
+    const uint32_t magnitude = negative ? 0u - uint32_t(value) : uint32_t(value);
+    if ((magnitude != 0 && (magnitude & (magnitude - 1)) == 0) || !DiagnosticsWanted())
+        return;
+    const int64_t counted = (int64_t{1} << (shift < 0 ? -shift : shift)) * (negative ? -1 : 1);
+    ReportWarning("%s %d is not a power of two: it counts as %lld", item, value,
+                  static_cast<long long>(counted));
+}

@@ -222,6 +222,20 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
           level + ":7: warning: SPRITE orientation 5 is none of HORIZONTAL, VERTICAL, SIDE, "
                   "DIAGONAL (6 to 9)"},
          0},
+        {"scales that are no power of two, and what they count as",
+         "NEWTEXTURE Stone {\r\n    FILENAME \"Room:Stone\"\r\n    SCALEH 3\r\n    SCALEV "
+         "-4\r\n    SCALEH 8\r\n}\r\nNEWCAMERA {\r\n    SCALEZ -6\r\n    SCALEY 0\r\n    "
+         "SCALEZ -2\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":3: warning: SCALEH 3 is not a power of two: it counts as 2",
+          level + ":4: warning: SCALEV -4 is not a power of two: it counts as 2147483648",
+          level + ":8: warning: SCALEZ -6 is not a power of two: it counts as -4",
+          level + ":9: warning: SCALEY 0 is not a power of two: it counts as 1",
+          // SCALEH 8 and SCALEZ -2 are powers of two; the fifth warning is the default
+          // layout's, whose codes no cube type answers
+          "0 errors, 5 warnings"},
+         0},
         {"a layout sheet with no whole tile",
          "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Stone\"\r\n}\r\n",
          nullptr,
