@@ -119,6 +119,19 @@ std::string BadPlaneHeader() {
     return header;
 }
 
+// A 6 x 6 image, one plane or three, every pixel different so that each is a byte of its own,
+// cut off after four and a half of its rows: the last row and a half are missing.
+std::string CutShort(int planes) {
+    std::vector<uint8_t> values(6 * 6 * 3);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<uint8_t>(1 + (i * 7) % 190);
+    const FilePaletteBytes palette = SystemPalette();
+    std::vector<uint8_t> bytes = planes == 1 ? EncodePcx8(6, 6, values.data(), palette.data())
+                                             : EncodePcx24(6, 6, values.data());
+    bytes.resize(128 + (planes * 6) * 4 + planes * 3);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 const char kLevel[] = "QUARVLIN/RSRC/DEF/Level01.DEF";
 
 // One 32 x 32 tile of cube codes in its frame, every cell code 128 (an actor of the first
@@ -159,6 +172,20 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          {level + ":2: error: PCX file QUARVLIN/RSRC/PCX/Room/Bad.PCX refused: plane count is "
                   "neither 1 nor 3",
           level + ":2: warning: the stand-in image \"System:Basic01\" is drawn for \"Room:Bad\""}},
+        {"a one-plane PCX file cut short",
+         "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Cut\"\r\n}\r\n",
+         "PCX/Room/Cut.PCX",
+         CutShort(1),
+         {level + ":2: warning: PCX file QUARVLIN/RSRC/PCX/Room/Cut.PCX ends before its pixels "
+                  "do: the rest of them are left 0"},
+         0},
+        {"a three-plane PCX file cut short",
+         "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Cut\"\r\n}\r\n",
+         "PCX/Room/Cut.PCX",
+         CutShort(3),
+         {level + ":2: warning: PCX file QUARVLIN/RSRC/PCX/Room/Cut.PCX ends before its pixels "
+                  "do: the rest of them are left 0"},
+         0},
         {"an inserted file that is not there",
          "\r\nINSERTDEFINITIONFILE Sub:Gone\r\n",
          nullptr,
