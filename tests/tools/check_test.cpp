@@ -87,6 +87,23 @@ TEST_F(CheckTest, TheNewLevelsTexturesRepeatWithoutASpeckAndAreOpaque) {
     }
 }
 
+// An author edits the layout sheet as a PNG and turns it back: the system palette shows some
+// colours twice (cube code 3 and value 59 are one grey), and the sheet must come back with the
+// codes it was shown with.
+TEST_F(CheckTest, ALayoutSheetTurnedIntoAPngAndBackKeepsItsCubeCodes) {
+    const std::string layout = Resource(content, "PCX/Room/Layout.PCX").string();
+    const std::string png = (scratch.path / "layout.png").string();
+    ASSERT_EQ(RunLevelTool({"pcx2png", layout, png}).status, 0);
+    const ToolRun back = RunLevelTool(
+        {"png2pcx", png, layout, "--palette", Resource(content, "PCX/System/SysPlt.PCX").string()});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_NE(back.err.find("values 3 and 59): value 3 is written"), std::string::npos) << back.err;
+    const ToolRun run = Check();
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(Has(run, "0 errors, 0 warnings")) << run.out;
+    EXPECT_TRUE(Has(run, "layout: 8 x 3 x 8 cells, 120 cubes, 0 actors")) << run.out;
+}
+
 struct FindingCase {
     const char* name;
     std::string level;               // Level01's text
