@@ -39,7 +39,10 @@ TEST_F(CheckTest, TheNewLevelPassesAndTheSummarySaysWhatItMade) {
              "files read: 1 definition, 5 image",
              "  NEWTEXTURE       2 statements, 2 objects made",
              "  NEWCUBETYPE      3 statements, 3 objects made",
-             "  NEWWORLDLAYOUT   1 statement, 0 objects made",
+             // the layout and the greeting give their statements no object: no count of
+             // objects that would read as a failure
+             "  PRINT            1 statement",
+             "  NEWWORLDLAYOUT   1 statement",
              // 70 fixed words, 7 commands, the level's 5 names and NEWBITMAP once more,
              // registered again as the level begins
              "keyword table: 83 of 2000 entries",
