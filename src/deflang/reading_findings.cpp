@@ -8,11 +8,12 @@ namespace {
 
 constexpr int kShownWordBytes = 32;
 
-// The word at the cursor as the author wrote it, cut at kShownWordBytes - 1 characters.
+// The word at the cursor as the author wrote it, cut at kShownWordBytes - 1 characters. A
+// comma ends it, as it ends a name before the next argument ("Stone, TOP").
 void WordAt(TextCursor cursor, char* word) {
     int length = 0;
-    while (length < kShownWordBytes - 1 && cursor[length] != 0 && !IsBlank(cursor[length]) &&
-           !IsLineEnd(cursor[length]))
+    while (length < kShownWordBytes - 1 && cursor[length] != 0 && cursor[length] != ',' &&
+           !IsBlank(cursor[length]) && !IsLineEnd(cursor[length]))
         ++length;
     for (int i = 0; i < length; ++i)
         word[i] = cursor[i];
@@ -65,4 +66,14 @@ void ReportUndefinedName(TextCursor at) {
     char word[kShownWordBytes];
     WordAt(at, word);
     ReportWarning("\"%s\" is not defined above this line: it counts 0", word);
+}
+
+void ReportScaleNotPowerOfTwo(const char* item, int32_t value, int shift, bool isSigned) {
+    const bool negative = isSigned && value < 0;
+    const uint32_t magnitude = negative ? 0u - uint32_t(value) : uint32_t(value);
+    if ((magnitude != 0 && (magnitude & (magnitude - 1)) == 0) || !DiagnosticsWanted())
+        return;
+    const int64_t counted = (int64_t{1} << (shift < 0 ? -shift : shift)) * (negative ? -1 : 1);
+    ReportWarning("%s %d is not a power of two: it counts as %lld", item, value,
+                  static_cast<long long>(counted));
 }

@@ -4,6 +4,8 @@
 // again, so the rest of the block is lost.
 #pragma once
 
+#include <cstdint>
+
 #include "deflang/text_cursor.h"
 
 // Called by a command handler with the item it does not take and where that item began
@@ -17,3 +19,7 @@ void ReportNoStatement(TextCursor& cursor, TextCursor statementStart);
 
 // A word in an expression that names nothing defined so far; its value counts 0.
 void ReportUndefinedName(TextCursor at);
+
+// A scale that is kept as a power of two (SCALEH, SCALEV, SCALEZ, SCALEY) but written as none:
+// says what it counts as, two to the power shift (negated for a negative value where signed).
+void ReportScaleNotPowerOfTwo(const char* item, int32_t value, int shift, bool isSigned);

@@ -63,7 +63,7 @@ void ClearFrom(Bitmap* bitmap, const PcxShape* shape, int32_t row, int32_t colum
 
 } // namespace
 
-void DecodePcxOnePlane(PcxStream* stream, const PcxShape* shape, Bitmap* bitmap) {
+bool DecodePcxOnePlane(PcxStream* stream, const PcxShape* shape, Bitmap* bitmap) {
     const int32_t width = shape->width;
     const int32_t lineBytes = shape->bytesPerLine;
     uint8_t* line = BitmapPixels(bitmap);
@@ -74,7 +74,7 @@ void DecodePcxOnePlane(PcxStream* stream, const PcxShape* shape, Bitmap* bitmap)
     while (row < shape->height) {
         if (!reader.Read(&run)) {
             ClearFrom<uint8_t>(bitmap, shape, row, column);
-            return;
+            return false;
         }
         const uint8_t stored = static_cast<uint8_t>(255 - run.value);
         if (run.count == 1 && column + 1 < lineBytes) {
@@ -97,9 +97,10 @@ void DecodePcxOnePlane(PcxStream* stream, const PcxShape* shape, Bitmap* bitmap)
             }
         }
     }
+    return true;
 }
 
-void DecodePcxThreePlanes(PcxStream* stream, const PcxShape* shape, Bitmap* bitmap) {
+bool DecodePcxThreePlanes(PcxStream* stream, const PcxShape* shape, Bitmap* bitmap) {
     const int32_t width = shape->width;
     const int32_t lineBytes = shape->bytesPerLine;
     uint16_t* line = reinterpret_cast<uint16_t*>(BitmapPixels(bitmap));
@@ -112,7 +113,7 @@ void DecodePcxThreePlanes(PcxStream* stream, const PcxShape* shape, Bitmap* bitm
             if (!reader.Read(&run)) {
                 // Only the blue plane finishes pixels; before it the whole row is unfinished.
                 ClearFrom<uint16_t>(bitmap, shape, row, plane == 2 ? column : 0);
-                return;
+                return false;
             }
             const uint16_t bits = run.value >> 3;
             if (run.count == 1 && column + 1 < lineBytes) {
@@ -142,4 +143,5 @@ void DecodePcxThreePlanes(PcxStream* stream, const PcxShape* shape, Bitmap* bitm
             // What is left of a run at the end of the scan line is dropped.
         }
     }
+    return true;
 }

@@ -34,10 +34,11 @@ Bitmap* ReadImage(PcxStream* stream, const char* path) {
     Bitmap* bitmap = CreateBitmap(&rect, shape.depth);
     if (bitmap == nullptr)
         return nullptr;
-    if (shape.planes == 1)
-        DecodePcxOnePlane(stream, &shape, bitmap);
-    else
-        DecodePcxThreePlanes(stream, &shape, bitmap);
+    const bool whole = shape.planes == 1 ? DecodePcxOnePlane(stream, &shape, bitmap)
+                                         : DecodePcxThreePlanes(stream, &shape, bitmap);
+    if (!whole && path != nullptr)
+        ReportWarning("PCX file %s ends before its pixels do: the rest of them are left 0",
+                      ProgramPathForFindings(path));
     ApplyCornerTransparency(bitmap);
     return bitmap;
 }

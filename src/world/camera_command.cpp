@@ -12,6 +12,12 @@
 #include "world/camera.h"
 #include "world/texture.h"
 
+static int16_t ScaleShift(const char* item, int32_t scale) {
+    const int16_t shift = SignedFloorLog2(scale);
+    ReportScaleNotPowerOfTwo(item, scale, shift, true);
+    return shift;
+}
+
 static int32_t NewCameraHandler(TextCursor& cursor) {
     Camera* camera = MainCamera;
     Texture* backdrop = nullptr;
@@ -24,9 +30,9 @@ static int32_t NewCameraHandler(TextCursor& cursor) {
             if (backdrop == nullptr && value != 0)
                 ReportWarning("BACKDROPTEXTURE value %d names no texture", value);
         } else if (item == kKeywordScaleZ)
-            camera->depthShift = SignedFloorLog2(EvaluateExpression(cursor));
+            camera->depthShift = ScaleShift("SCALEZ", EvaluateExpression(cursor));
         else if (item == kKeywordScaleY)
-            camera->riseShift = SignedFloorLog2(EvaluateExpression(cursor));
+            camera->riseShift = ScaleShift("SCALEY", EvaluateExpression(cursor));
         else {
             ReportBlockEnd("NEWCAMERA", item, itemStart);
             break;

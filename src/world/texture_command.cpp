@@ -17,8 +17,10 @@ static void SetTextureBitmap(Texture* texture, Bitmap* bitmap) {
         texture->sourceRect = bitmap->clipRect;
 }
 
-static int16_t BandShift(int32_t scale) {
-    return int16_t(FloorLog2(uint32_t(scale)));
+static int16_t BandShift(const char* item, int32_t scale) {
+    const int16_t shift = int16_t(FloorLog2(uint32_t(scale)));
+    ReportScaleNotPowerOfTwo(item, scale, shift, false);
+    return shift;
 }
 
 static int32_t NewTextureHandler(TextCursor& cursor) {
@@ -53,9 +55,9 @@ static int32_t NewTextureHandler(TextCursor& cursor) {
         } else if (item == kKeywordColor16) {
             continue;
         } else if (item == kKeywordScaleH) {
-            texture->horizontalShift = BandShift(EvaluateExpression(cursor));
+            texture->horizontalShift = BandShift("SCALEH", EvaluateExpression(cursor));
         } else if (item == kKeywordScaleV) {
-            texture->verticalShift = BandShift(EvaluateExpression(cursor));
+            texture->verticalShift = BandShift("SCALEV", EvaluateExpression(cursor));
         } else {
             ReportBlockEnd("NEWTEXTURE", item, itemStart);
             break;

@@ -74,10 +74,11 @@ wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/pr
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 left=$X client_top=$((Y + HEIGHT - 448))
 
-# At rest in the centre nothing moves; the key puts the camera back where it started.
+# The level waits for a click, so the camera stays at its start until the cursor has come
+# to rest in the centre, where nothing moves.
 xdotool mousemove $((left + 320)) $((client_top + 224))
 sleep 0.3
-xdotool key --window "$main_window" space
+xdotool click 1
 differing=
 # same_picture WIDTHxHEIGHT+X+Y RENDER: that part of the screen is the render exactly.
 same_picture() {

@@ -8,6 +8,7 @@
 
 #include "contentgen/system_palette.h"
 #include "pcx/pcx_writer.h"
+#include "resources/png_file.h"
 #include "tool_run.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +39,10 @@ TEST_F(CheckTest, TheNewLevelPassesAndTheSummarySaysWhatItMade) {
              "files read: 1 definition, 5 image",
              "  NEWTEXTURE       2 statements, 2 objects made",
              "  NEWCUBETYPE      3 statements, 3 objects made",
-             "  NEWWORLDLAYOUT   1 statement, 0 objects made",
+             // the layout and the greeting give their statements no object: no count of
+             // objects that would read as a failure
+             "  PRINT            1 statement",
+             "  NEWWORLDLAYOUT   1 statement",
              // 70 fixed words, 7 commands, the level's 5 names and NEWBITMAP once more,
              // registered again as the level begins
              "keyword table: 83 of 2000 entries",
@@ -51,6 +55,56 @@ TEST_F(CheckTest, TheNewLevelPassesAndTheSummarySaysWhatItMade) {
     }
     EXPECT_NE(run.out.find("arena: "), std::string::npos);
     EXPECT_NE(run.out.find(" of 2000000 bytes used"), std::string::npos);
+}
+
+// The room's textures repeat cleanly over the floor and walls, with no odd texel to show as
+// a speck at every fourth cube corner, and are drawn opaque: half a texture on (tiles: the
+// checker's next square of the same green; stone: the same bricks two rows down) every texel
+// is the same.
+TEST_F(CheckTest, TheNewLevelsTexturesRepeatWithoutASpeckAndAreOpaque) {
+    struct Repeat {
+        const char* file;
+        int dx, dy;
+    };
+    for (const Repeat& texture :
+         {Repeat{"PCX/Room/Tiles.PCX", 16, 16}, Repeat{"PCX/Room/Stone.PCX", 0, 16}}) {
+        SCOPED_TRACE(texture.file);
+        const fs::path shown = scratch.path / "shown.png";
+        ASSERT_EQ(
+            RunLevelTool({"pcx2png", Resource(content, texture.file).string(), shown.string()})
+                .status,
+            0);
+        RgbImage image;
+        std::string error;
+        ASSERT_TRUE(ReadPngFile(shown.string(), &image, &error)) << error;
+        ASSERT_EQ(image.width, 32);
+        ASSERT_EQ(image.height, 32);
+        auto at = [&](int x, int y) { return &image.pixels[(size_t(y) * 32 + x) * 4]; };
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const uint8_t* texel = at(x, y);
+                const uint8_t* repeat = at((x + texture.dx) % 32, (y + texture.dy) % 32);
+                ASSERT_EQ(texel[3], 255) << x << ", " << y;
+                ASSERT_TRUE(std::equal(texel, texel + 3, repeat)) << x << ", " << y;
+            }
+    }
+}
+
+// An author edits the layout sheet as a PNG and turns it back: the system palette shows some
+// colours twice (cube code 3 and value 59 are one grey), and the sheet must come back with the
+// codes it was shown with.
+TEST_F(CheckTest, ALayoutSheetTurnedIntoAPngAndBackKeepsItsCubeCodes) {
+    const std::string layout = Resource(content, "PCX/Room/Layout.PCX").string();
+    const std::string png = (scratch.path / "layout.png").string();
+    ASSERT_EQ(RunLevelTool({"pcx2png", layout, png}).status, 0);
+    const ToolRun back = RunLevelTool(
+        {"png2pcx", png, layout, "--palette", Resource(content, "PCX/System/SysPlt.PCX").string()});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_NE(back.err.find("values 3 and 59): value 3 is written"), std::string::npos) << back.err;
+    const ToolRun run = Check();
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(Has(run, "0 errors, 0 warnings")) << run.out;
+    EXPECT_TRUE(Has(run, "layout: 8 x 3 x 8 cells, 120 cubes, 0 actors")) << run.out;
 }
 
 struct FindingCase {
@@ -83,6 +137,19 @@ std::string BadPlaneHeader() {
     header[65] = 2; // planes
     header[66] = 4; // bytes per line
     return header;
+}
+
+// A 6 x 6 image, one plane or three, every pixel different so that each is a byte of its own,
+// cut off after four and a half of its rows: the last row and a half are missing.
+std::string CutShort(int planes) {
+    std::vector<uint8_t> values(6 * 6 * 3);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<uint8_t>(1 + (i * 7) % 190);
+    const FilePaletteBytes palette = SystemPalette();
+    std::vector<uint8_t> bytes = planes == 1 ? EncodePcx8(6, 6, values.data(), palette.data())
+                                             : EncodePcx24(6, 6, values.data());
+    bytes.resize(128 + (planes * 6) * 4 + planes * 3);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 const char kLevel[] = "QUARVLIN/RSRC/DEF/Level01.DEF";
@@ -125,6 +192,20 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          {level + ":2: error: PCX file QUARVLIN/RSRC/PCX/Room/Bad.PCX refused: plane count is "
                   "neither 1 nor 3",
           level + ":2: warning: the stand-in image \"System:Basic01\" is drawn for \"Room:Bad\""}},
+        {"a one-plane PCX file cut short",
+         "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Cut\"\r\n}\r\n",
+         "PCX/Room/Cut.PCX",
+         CutShort(1),
+         {level + ":2: warning: PCX file QUARVLIN/RSRC/PCX/Room/Cut.PCX ends before its pixels "
+                  "do: the rest of them are left 0"},
+         0},
+        {"a three-plane PCX file cut short",
+         "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Cut\"\r\n}\r\n",
+         "PCX/Room/Cut.PCX",
+         CutShort(3),
+         {level + ":2: warning: PCX file QUARVLIN/RSRC/PCX/Room/Cut.PCX ends before its pixels "
+                  "do: the rest of them are left 0"},
+         0},
         {"an inserted file that is not there",
          "\r\nINSERTDEFINITIONFILE Sub:Gone\r\n",
          nullptr,
@@ -169,6 +250,14 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          {level + ":2: warning: \"Sky\" is not defined above this line: it counts 0",
           level + ":2: error: \"Sky\" is not an item of NEWCAMERA: the block stops here and the "
                   "rest of it, up to line 3, is skipped"}},
+        {"a misspelt name before a comma, quoted without the comma",
+         std::string(kStoneTexture) + "NEWCUBETYPE {\r\n    CUBESIDE Stonee, TOP\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":5: warning: \"Stonee\" is not defined above this line: it counts 0",
+          level + ":5: error: \"Stonee\" is not an item of NEWCUBETYPE: the block stops here "
+                  "and the rest of it, up to line 6, is skipped",
+          level + ":5: error: \"Stonee\" is no statement: the rest of the file is not run"}},
         {"a value that names no texture, and sides and orientations out of range",
          std::string(kStoneTexture) + "NEWCUBETYPE {\r\n    CUBESIDE 12345, TOP\r\n"
                                       "    CUBESIDE Stone, 9\r\n    SPRITE Stone, 5\r\n}\r\n",
@@ -179,6 +268,20 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
                   "(0 to 5)",
           level + ":7: warning: SPRITE orientation 5 is none of HORIZONTAL, VERTICAL, SIDE, "
                   "DIAGONAL (6 to 9)"},
+         0},
+        {"scales that are no power of two, and what they count as",
+         "NEWTEXTURE Stone {\r\n    FILENAME \"Room:Stone\"\r\n    SCALEH 3\r\n    SCALEV "
+         "-4\r\n    SCALEH 8\r\n}\r\nNEWCAMERA {\r\n    SCALEZ -6\r\n    SCALEY 0\r\n    "
+         "SCALEZ -2\r\n}\r\n",
+         nullptr,
+         "",
+         {level + ":3: warning: SCALEH 3 is not a power of two: it counts as 2",
+          level + ":4: warning: SCALEV -4 is not a power of two: it counts as 2147483648",
+          level + ":8: warning: SCALEZ -6 is not a power of two: it counts as -4",
+          level + ":9: warning: SCALEY 0 is not a power of two: it counts as 1",
+          // SCALEH 8 and SCALEZ -2 are powers of two; the fifth warning is the default
+          // layout's, whose codes no cube type answers
+          "0 errors, 5 warnings"},
          0},
         {"a layout sheet with no whole tile",
          "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Stone\"\r\n}\r\n",

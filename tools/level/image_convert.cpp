@@ -56,11 +56,21 @@ bool FilePalette(const std::vector<uint8_t>& bytes, std::array<uint8_t, kFilePal
     return true;
 }
 
-int NearestIndex(const uint8_t* rgb, const std::array<uint8_t, kFilePaletteBytes>& palette,
-                 bool skipSeeThrough) {
-    int best = 0;
+struct Nearest {
+    int index = 0;
+    bool tied = false; // another value but 0 has the same colour
+    int other = 0;     // the first such file index
+};
+
+// The nearest palette colour. Where several values have it, the lowest is taken, so that a
+// sheet of small cube codes comes back with its codes; the see-through value 0 only where no
+// other value has the colour (file indices count down from value 255).
+Nearest NearestIndex(const uint8_t* rgb, const std::array<uint8_t, kFilePaletteBytes>& palette,
+                     bool skipSeeThrough) {
+    Nearest nearest;
     int32_t bestDistance = INT32_MAX;
-    for (int i = 0; i < 256; ++i) {
+    for (int step = 0; step < 256; ++step) {
+        const int i = step == 255 ? kSeeThroughIndex : kSeeThroughIndex - 1 - step;
         if (skipSeeThrough && i == kSeeThroughIndex)
             continue;
         const int32_t dr = rgb[0] - palette[3 * i];
@@ -69,10 +79,13 @@ int NearestIndex(const uint8_t* rgb, const std::array<uint8_t, kFilePaletteBytes
         const int32_t distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = i;
+            nearest = Nearest{i, false, 0};
+        } else if (distance == bestDistance && i != kSeeThroughIndex && !nearest.tied) {
+            nearest.tied = true;
+            nearest.other = i;
         }
     }
-    return best;
+    return nearest;
 }
 
 bool IsCorner(const RgbImage& image, int x, int y) {
@@ -84,17 +97,28 @@ bool SeeThroughPixel(const RgbImage& image, int x, int y, bool transparentCorner
     return transparentCorner && (alpha < 128 || IsCorner(image, x, y));
 }
 
+// Pixels whose colour more than one palette value shows, and the first of them.
+struct Ties {
+    int64_t pixels = 0;
+    int x = 0, y = 0;
+    int written = 0, other = 0; // stored values
+};
+
 std::vector<uint8_t> EncodeIndexed(const RgbImage& image,
                                    const std::array<uint8_t, kFilePaletteBytes>& palette,
-                                   bool transparentCorner) {
+                                   bool transparentCorner, Ties* ties) {
     std::vector<uint8_t> indices(size_t(image.width) * image.height);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const size_t at = size_t(y) * image.width + x;
-            indices[at] = SeeThroughPixel(image, x, y, transparentCorner)
-                              ? kSeeThroughIndex
-                              : static_cast<uint8_t>(NearestIndex(&image.pixels[at * 4], palette,
-                                                                  transparentCorner));
+            if (SeeThroughPixel(image, x, y, transparentCorner)) {
+                indices[at] = kSeeThroughIndex;
+                continue;
+            }
+            const Nearest nearest = NearestIndex(&image.pixels[at * 4], palette, transparentCorner);
+            indices[at] = static_cast<uint8_t>(nearest.index);
+            if (nearest.tied && ties->pixels++ == 0)
+                *ties = Ties{1, x, y, 255 - nearest.index, 255 - nearest.other};
         }
     }
     return EncodePcx8(image.width, image.height, indices.data(), palette.data());
@@ -172,7 +196,15 @@ int RunPngToPcx(const std::string& in, const std::string& out, const std::string
             return Fail(err, "cannot read " + paletteFile);
         if (!FilePalette(paletteBytes, &palette))
             return Fail(err, paletteFile + ": no 256-colour palette at the end of the file");
-        bytes = EncodeIndexed(image, palette, transparentCorner);
+        Ties ties;
+        bytes = EncodeIndexed(image, palette, transparentCorner, &ties);
+        if (ties.pixels != 0)
+            std::fprintf(err,
+                         "quarvelin-level: warning: %lld pixels have a colour that more than one "
+                         "palette value shows (the first, at %d, %d, values %d and %d): value "
+                         "%d is written\n",
+                         static_cast<long long>(ties.pixels), ties.x, ties.y, ties.written,
+                         ties.other, ties.written);
     }
     const std::string size = std::to_string(image.width) + " x " + std::to_string(image.height);
     if (bytes.empty())

@@ -14,11 +14,17 @@
 
 namespace {
 
+constexpr int32_t kNamesNoObject = -1;
+
 // The commands that fill a table are counted by the table: the first actor type's number is
-// 0, which the statement loop cannot tell from nothing made. The others made an object when
-// their handler returned its reference.
+// 0, which the statement loop cannot tell from nothing made. PRINT, DEFINE, NEWPALETTE and
+// NEWWORLDLAYOUT never give their statement an object, even when they do their work (the
+// layout line tells what the layout became). The others made an object when their handler
+// returned its reference.
 int32_t ObjectsMade(const char* command, const LoadTally& tally, KeywordId id) {
     const std::string name = command;
+    if (name == "PRINT" || name == "DEFINE" || name == "NEWPALETTE" || name == "NEWWORLDLAYOUT")
+        return kNamesNoObject;
     if (name == "NEWTEXTURE")
         return TextureCount;
     if (name == "NEWCUBETYPE")
@@ -35,8 +41,13 @@ void PrintObjectsMade(const LoadTally& tally, FILE* out) {
         const Keyword* keyword = KeywordEntry(id);
         const char* name = keyword != nullptr ? keyword->name : "?";
         const int32_t made = ObjectsMade(name, tally, id);
-        std::fprintf(out, "  %-16s %d statement%s, %d object%s made\n", name, tally.statements[id],
-                     tally.statements[id] == 1 ? "" : "s", made, made == 1 ? "" : "s");
+        const int32_t statements = tally.statements[id];
+        if (made == kNamesNoObject)
+            std::fprintf(out, "  %-16s %d statement%s\n", name, statements,
+                         statements == 1 ? "" : "s");
+        else
+            std::fprintf(out, "  %-16s %d statement%s, %d object%s made\n", name, statements,
+                         statements == 1 ? "" : "s", made, made == 1 ? "" : "s");
     }
 }
 

@@ -36,8 +36,15 @@ constexpr char kLevelHead[] =
     "    FILENAME \"Room:Tiles\"\n"
     "}\n"
     "// Type 1: a floor cube that also marks where the camera starts.\n";
+// The camera flies from the first tick by the cursor's offset, and until the cursor moves
+// over the window that offset is taken from its top-left corner: waiting for a click brings
+// the cursor in first, so the room stays in view.
 constexpr char kLevelTail[] = "NEWWORLDLAYOUT {\n"
                               "    FILENAME \"Room:Layout\"\n"
+                              "}\n"
+                              "PRINT {\n"
+                              "    STRING \"Click to begin.\"\n"
+                              "    WAITCLICK\n"
                               "}\n";
 
 // Every side from one texture; each item ends in an expression, so the brace has a line
@@ -63,12 +70,10 @@ IndexedImage Draw(int width, int height, const std::function<uint8_t(int, int)>&
     return image;
 }
 
-// Rows of bricks in two browns, offset by half a brick, in grey mortar. One corner is a
-// lighter brown, so the corners differ and the image is drawn opaque.
+// Rows of bricks in two browns, offset by half a brick, in grey mortar. The top-left corner
+// is brick and the others mortar, so the corners differ and the image is drawn opaque.
 IndexedImage StoneImage() {
     return Draw(32, 32, [](int x, int y) -> uint8_t {
-        if (x == 31 && y == 31)
-            return 236;
         const int row = y / 8;
         const int shifted = x + (row % 2) * 8;
         if (y % 8 == 7 || shifted % 16 == 15)
@@ -77,11 +82,10 @@ IndexedImage StoneImage() {
     });
 }
 
-// Square tiles in two greens with a dark grout line; one corner lighter, as above.
+// Square tiles in two greens with a dark grout line along the top and left of each. The
+// bottom-right corner is tile and the others grout, so the image is drawn opaque.
 IndexedImage TilesImage() {
     return Draw(32, 32, [](int x, int y) -> uint8_t {
-        if (x == 31 && y == 31)
-            return 254;
         if (x % 16 == 0 || y % 16 == 0)
             return GreyValue(4);
         return ((x / 16 + y / 16) % 2) == 0 ? 250 : 252;
