@@ -1,6 +1,6 @@
 // Conversion and stretching loops. Clipping happens on the rectangle before the loops; the
-// column map is worked out once per call, and a destination row that repeats its source
-// row is a copy of the row above it.
+// column map is worked out once per call (a whole multiple of the source width needs none),
+// and a destination row that repeats its source row is a copy of the row above it.
 #include "platform/qt/dib_stretch.h"
 
 #include <algorithm>
@@ -20,6 +20,35 @@ uint32_t Widen5(uint32_t five) {
 // Nearest source index for destination index d of n, sampling at the pixel's centre.
 int SourceIndex(int64_t d, int64_t n, int64_t sourceCount) {
     return int(((2 * d + 1) * sourceCount) / (2 * n));
+}
+
+// A destination row across a whole multiple k of the source width: destination column d
+// samples source column d / k exactly, so each source pixel lies k times in a row and no
+// column map is read. count columns are written, from destination column first on.
+void RepeatEachPixel(const uint32_t* from, int first, int k, uint32_t* to, int count) {
+    const uint32_t* source = from + first / k;
+    int left = k - first % k; // copies of *source still due
+    if (k == 2) {
+        int i = 0;
+        if (left == 1 && count > 0) {
+            to[i++] = *source++;
+        }
+        for (; i + 1 < count; i += 2, ++source) {
+            to[i] = *source;
+            to[i + 1] = *source;
+        }
+        if (i < count) {
+            to[i] = *source;
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        to[i] = *source;
+        if (--left == 0) {
+            ++source;
+            left = k;
+        }
+    }
 }
 
 } // namespace
@@ -80,23 +109,29 @@ void StretchNearest(const uint32_t* source, int sourceWidth, int sourceHeight,
     if (left >= right || top >= bottom) {
         return;
     }
+    const int factor = destWidth % sourceWidth == 0 ? destWidth / sourceWidth : 0;
     // Kept between calls: presenting does not allocate once the window's size has settled.
     static std::vector<int> columns;
-    columns.resize(size_t(right - left));
-    for (int x = left; x < right; ++x) {
-        columns[size_t(x - left)] = SourceIndex(x - destX, destWidth, sourceWidth);
+    columns.resize(factor != 0 ? 0 : size_t(right - left));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        columns[i] = SourceIndex(left + int(i) - destX, destWidth, sourceWidth);
     }
+    const int count = right - left;
     int previousRow = -1;
     for (int y = top; y < bottom; ++y) {
         uint32_t* to = target.pixels + size_t(y) * size_t(target.stride) + left;
         const int sourceRow = SourceIndex(y - destY, destHeight, sourceHeight);
         if (sourceRow == previousRow) {
-            std::memcpy(to, to - target.stride, columns.size() * sizeof(uint32_t));
+            std::memcpy(to, to - target.stride, size_t(count) * sizeof(uint32_t));
             continue;
         }
         const uint32_t* from = source + size_t(sourceRow) * size_t(sourceWidth);
-        for (size_t i = 0; i < columns.size(); ++i) {
-            to[i] = from[columns[i]];
+        if (factor != 0) {
+            RepeatEachPixel(from, left - destX, factor, to, count);
+        } else {
+            for (size_t i = 0; i < columns.size(); ++i) {
+                to[i] = from[columns[i]];
+            }
         }
         previousRow = sourceRow;
     }

@@ -123,16 +123,23 @@ TEST_F(PresentationTest, StretchesEachAxisOnItsOwnToOddSizes) {
     struct Case {
         const char* name;
         int sourceWidth, sourceHeight, destWidth, destHeight;
-        std::vector<int> columns, rows; // worked by hand: nearest source to each centre
+        // Worked by hand: nearest source to the centre of each client column and row.
+        std::vector<int> columns, rows;
+        int destX = 0; // a destination starting left of the client area loses its first columns
     };
     const Case cases[] = {
         {"3x2 onto 7x5", 3, 2, 7, 5, {0, 0, 1, 1, 1, 2, 2}, {0, 0, 1, 1, 1}},
         {"4x3 onto 3x7", 4, 3, 3, 7, {0, 2, 3}, {0, 0, 1, 1, 1, 2, 2}},
         {"2x2 onto 5x2", 2, 2, 5, 2, {0, 0, 1, 1, 1}, {0, 1}},
+        {"3x2 doubled", 3, 2, 6, 4, {0, 0, 1, 1, 2, 2}, {0, 0, 1, 1}},
+        {"2x1 tripled", 2, 1, 6, 1, {0, 0, 0, 1, 1, 1}, {0}},
+        {"3x1 doubled from one left", 3, 1, 6, 1, {0, 1, 1, 2, 2}, {0}, -1},
+        {"2x1 tripled from two left", 2, 1, 6, 1, {0, 1, 1, 1}, {0}, -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HWND window = MakeWindowWithClient(c.name, c.destWidth, c.destHeight);
+        const int clientWidth = int(c.columns.size());
+        HWND window = MakeWindowWithClient(c.name, clientWidth, c.destHeight);
         std::vector<std::vector<uint16_t>> rows;
         for (int y = 0; y < c.sourceHeight; ++y) {
             rows.emplace_back();
@@ -141,14 +148,14 @@ TEST_F(PresentationTest, StretchesEachAxisOnItsOwnToOddSizes) {
             }
         }
         const TestDib dib(c.sourceWidth, rows);
-        EXPECT_EQ(dib.Present(window, 0, 0, c.destWidth, c.destHeight), c.sourceHeight);
+        EXPECT_EQ(dib.Present(window, c.destX, 0, c.destWidth, c.destHeight), c.sourceHeight);
         const PresentedFrame frame = Frame(window);
-        ASSERT_EQ(frame.width, c.destWidth);
+        ASSERT_EQ(frame.width, clientWidth);
         ASSERT_EQ(frame.height, c.destHeight);
         for (int y = 0; y < c.destHeight; ++y) {
-            for (int x = 0; x < c.destWidth; ++x) {
+            for (int x = 0; x < clientWidth; ++x) {
                 const uint16_t source = uint16_t((c.columns[size_t(x)] << 5) | c.rows[size_t(y)]);
-                EXPECT_EQ(frame.pixels[size_t(y * c.destWidth + x)], Shown(source))
+                EXPECT_EQ(frame.pixels[size_t(y * clientWidth + x)], Shown(source))
                     << "pixel " << x << "," << y;
             }
         }
