@@ -62,16 +62,30 @@ bool FindEntry(const fs::path& directory, std::string_view component,
 }
 
 // Links inside the tree may lead anywhere; only a file whose real path lies under the
-// content directory's real path counts.
+// content directory's real path counts. An entry that is no link lies where its directory
+// really is, so only links are followed one by one.
 bool LiesInside(const fs::path& root, const fs::path& file) {
-    std::error_code error;
-    fs::path realRoot = fs::canonical(root, error);
-    if (error) {
+    const fs::path realRoot = RealDirectoryPath(root);
+    if (realRoot.empty()) {
         return false;
     }
-    fs::path realFile = fs::canonical(file, error);
-    if (error) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (error || !fs::exists(status)) {
         return false;
+    }
+    fs::path realFile;
+    if (fs::is_symlink(status)) {
+        realFile = fs::canonical(file, error);
+        if (error) {
+            return false;
+        }
+    } else {
+        const fs::path realDirectory = RealDirectoryPath(file.parent_path());
+        if (realDirectory.empty()) {
+            return false;
+        }
+        realFile = realDirectory / file.filename();
     }
     auto [rootEnd, fileAt] =
         std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
@@ -87,16 +101,17 @@ void SetContentDirectory(const std::string& directory) {
 
 void SetAmbiguousNameHook(AmbiguousNameHook hook) {
     gAmbiguousNameHook = hook;
+    ForgetKeptResolutions(); // paths resolved unheard are looked at again for the hook
 }
 
 const std::string& ContentDirectory() {
     return gContentDirectory;
 }
 
-bool ResolveContentEntry(const char* programPath, std::string* hostPath) {
-    if (programPath == nullptr || gContentDirectory.empty()) {
-        return false;
-    }
+namespace {
+
+// Each component in turn, from the content directory down.
+bool ResolveAfresh(const char* programPath, std::string* hostPath) {
     std::string_view rest(programPath);
     if (rest.size() < 3 || LowerAscii(rest[0]) != 'c' || rest[1] != ':' || rest[2] != '/') {
         return false;
@@ -126,6 +141,32 @@ bool ResolveContentEntry(const char* programPath, std::string* hostPath) {
     }
     *hostPath = current.string();
     return true;
+}
+
+} // namespace
+
+bool ResolveContentEntry(const char* programPath, std::string* hostPath) {
+    if (programPath == nullptr || gContentDirectory.empty()) {
+        return false;
+    }
+    KeptResolution* kept = KeptResolutionOf(programPath);
+    if (kept != nullptr && kept->known) {
+        if (kept->found) {
+            *hostPath = kept->hostPath;
+        }
+        return kept->found;
+    }
+    std::string resolved;
+    const bool found = ResolveAfresh(programPath, &resolved);
+    if (kept != nullptr) {
+        kept->known = true;
+        kept->found = found;
+        kept->hostPath = resolved;
+    }
+    if (found) {
+        *hostPath = std::move(resolved);
+    }
+    return found;
 }
 
 bool ResolveContentPath(const char* programPath, std::string* hostPath) {

@@ -14,6 +14,14 @@ using Listing = std::unordered_map<std::string, ListedName>;
 int gHolds = 0;
 std::unordered_map<std::string, Listing> gListings;
 Listing gScratch; // the listing of a lookup made outside any hold
+std::unordered_map<std::string, fs::path> gRealPaths;
+std::unordered_map<std::string, KeptResolution> gResolutions;
+
+fs::path RealPathNow(const fs::path& directory) {
+    std::error_code error;
+    fs::path real = fs::canonical(directory, error);
+    return error ? fs::path() : real;
+}
 
 void ReadListing(const fs::path& directory, Listing* listing) {
     listing->clear();
@@ -54,6 +62,30 @@ void ReleaseContentListings() {
 void ForgetContentListings() {
     gListings.clear();
     gScratch.clear();
+    gRealPaths.clear();
+    ForgetKeptResolutions();
+}
+
+void ForgetKeptResolutions() {
+    gResolutions.clear();
+}
+
+fs::path RealDirectoryPath(const fs::path& directory) {
+    if (gHolds == 0) {
+        return RealPathNow(directory);
+    }
+    auto [kept, added] = gRealPaths.try_emplace(directory.string());
+    if (added) {
+        kept->second = RealPathNow(directory);
+    }
+    return kept->second;
+}
+
+KeptResolution* KeptResolutionOf(std::string_view programPath) {
+    if (gHolds == 0) {
+        return nullptr;
+    }
+    return &gResolutions.try_emplace(std::string(programPath)).first->second;
 }
 
 ListedName* FindListedName(const fs::path& directory, std::string_view component) {

@@ -18,7 +18,7 @@ struct ListedName {
 // Holds nest; the listings are dropped when the outermost hold ends.
 void HoldContentListings();
 void ReleaseContentListings();
-// Forgets every kept listing (the content directory changed).
+// Forgets every kept listing, real path and resolution (the content directory changed).
 void ForgetContentListings();
 
 // The entries of the directory whose name folds to the component's folded name; null when
@@ -27,3 +27,20 @@ ListedName* FindListedName(const std::filesystem::path& directory, std::string_v
 
 // ASCII letters folded to lower case; every other byte as it is.
 std::string FoldedName(std::string_view name);
+
+// The real path of a directory (every link followed); empty when it has none. Kept while a
+// hold is open.
+std::filesystem::path RealDirectoryPath(const std::filesystem::path& directory);
+
+// What resolving a program path gave. While a hold is open each program path is resolved
+// once: the same path asked again (an image looked for, then opened) gives the kept outcome.
+struct KeptResolution {
+    bool known = false; // false until the first resolution fills it in
+    bool found = false;
+    std::string hostPath;
+};
+// The kept outcome of the program path; null outside a hold. The result stays valid until
+// the listings are forgotten.
+KeptResolution* KeptResolutionOf(std::string_view programPath);
+// Forgets the kept outcomes alone (someone else now wants to hear of ambiguous names).
+void ForgetKeptResolutions();

@@ -104,6 +104,51 @@ TEST_F(ContentFilesTest, RefusesPathsThatNameNoFileOrLeaveTheDirectory) {
     }
 }
 
+// A link counts by where it leads, whether it is the file itself or a directory on the way,
+// and the same whether the listings are held (and the path asked again) or not.
+TEST_F(ContentFilesTest, LinksCountByWhereTheyLead) {
+    const fs::path pcx = content / "QUARVLIN" / "RSRC" / "PCX";
+    fs::create_symlink(pcx / "System" / "Basic01.PCX", pcx / "System" / "Inner.PCX");
+    fs::create_symlink(pcx / "System", pcx / "Alias");
+    fs::create_symlink(root, pcx / "Out");
+    fs::create_symlink(root / "secret.PCX", pcx / "Alias" / "Secret.PCX");
+    fs::create_directories(root / "elsewhere");
+    fs::create_symlink(content, root / "elsewhere" / "content");
+    struct Case {
+        const char* path;
+        const char* read; // null: refused
+    };
+    const Case cases[] = {
+        {"C:/QUARVLIN/RSRC/PCX/System/Inner.PCX", "basic"},
+        {"C:/QUARVLIN/RSRC/PCX/Alias/Basic01.PCX", "basic"},
+        {"C:/QUARVLIN/RSRC/PCX/alias/inner.pcx", "basic"},
+        {"C:/QUARVLIN/RSRC/PCX/Out/secret.PCX", nullptr},
+        // Out and back in again: the file really lies inside.
+        {"C:/QUARVLIN/RSRC/PCX/OUT/content/QUARVLIN/RSRC/PCX/System/Basic01.PCX", "basic"},
+        {"C:/QUARVLIN/RSRC/PCX/Alias/Secret.PCX", nullptr},
+    };
+    for (const char* directory : {"content", "elsewhere/content"}) {
+        SetContentDirectory((root / directory).string());
+        for (const bool held : {false, true}) {
+            auto hold = held ? std::make_unique<ContentListingHold>() : nullptr;
+            for (int ask = 0; ask < 2; ++ask) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(std::string(directory) + (held ? ", held: " : ": ") + c.path);
+                    FILE* file = OpenContentFile(c.path);
+                    if (c.read == nullptr) {
+                        EXPECT_EQ(file, nullptr);
+                        if (file != nullptr)
+                            std::fclose(file);
+                        continue;
+                    }
+                    ASSERT_NE(file, nullptr);
+                    EXPECT_EQ(ReadAll(file), c.read);
+                }
+            }
+        }
+    }
+}
+
 // While a level is read each directory is listed once; the choice among names that differ
 // only in case stays the first in name order, and the exact spelling still wins.
 TEST_F(ContentFilesTest, HeldListingsChooseAsAFreshLookupWould) {
