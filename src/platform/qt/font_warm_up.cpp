@@ -3,7 +3,6 @@
 #include "platform/qt/font_warm_up.h"
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
 
 #include <thread>
 
@@ -34,9 +33,6 @@ void StartFontConfigurationRead() {
         return;
     }
     reader.started = true;
-    // A process forked meanwhile (a test's child) would hold neither the thread nor, perhaps,
-    // fontconfig's state whole: every fork first waits for the reading to end.
-    pthread_atfork(AwaitFontConfiguration, nullptr, nullptr);
     reader.thread = std::thread([] { FcInit(); });
 }
 
