@@ -45,7 +45,10 @@ void InitMemory() {
         gGlobalBlock = nullptr;
         gArena = nullptr;
     }
-    gGlobalBlock = GlobalAlloc(GMEM_NOCOMPACT | GMEM_NOT_BANKED, kArenaRequestBytes);
+    // Asked for zeroed: the arena then starts all zero without a pass over its 2,000,000
+    // bytes, and pages the program never uses are never touched.
+    gGlobalBlock =
+        GlobalAlloc(GMEM_NOCOMPACT | GMEM_NOT_BANKED | GMEM_ZEROINIT, kArenaRequestBytes);
     if (gGlobalBlock == nullptr) {
         StopExhausted("Quarvelin: memory arena unavailable: the system cannot supply 4,000,000 "
                       "bytes of global memory");
@@ -53,7 +56,6 @@ void InitMemory() {
     auto p = reinterpret_cast<uintptr_t>(GlobalLock(gGlobalBlock));
     // The next multiple of 8 above p; the second half of the block is never touched.
     auto* base = reinterpret_cast<uint8_t*>((p + 8) & ~uintptr_t{7});
-    FillBytes(base, kManagedBytes, 0);
 
     ArenaHeader* arena = new (base) ArenaHeader{};
     arena->start = base;

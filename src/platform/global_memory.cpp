@@ -2,19 +2,21 @@
 #include "platform/global_memory.h"
 
 #include <cstdlib>
-#include <cstring>
 
 HGLOBAL GlobalAlloc(uint32_t flags, size_t bytes) {
-    void* block = std::malloc(bytes == 0 ? 1 : bytes);
-    if (block != nullptr && (flags & GMEM_ZEROINIT) != 0) {
-        std::memset(block, 0, bytes);
-    }
+    const size_t size = bytes == 0 ? 1 : bytes;
+    // calloc takes large blocks straight from the system, whose fresh pages are zero already:
+    // a zeroed block costs nothing until its pages are first used.
+    return (flags & GMEM_ZEROINIT) != 0 ? std::calloc(1, size) : std::malloc(size);
+}
+
+void* GlobalLock(HGLOBAL block) {
     return block;
 }
 
-void* GlobalLock(HGLOBAL block) { return block; }
-
-bool GlobalUnlock(HGLOBAL) { return true; }
+bool GlobalUnlock(HGLOBAL) {
+    return true;
+}
 
 HGLOBAL GlobalFree(HGLOBAL block) {
     std::free(block);

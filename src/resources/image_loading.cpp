@@ -17,19 +17,16 @@ namespace {
 constexpr char kImageKind[] = "PCX";
 constexpr int kKindSuffixLength = 4; // ".PCX"
 
-// An 8-bit image takes its colours from its own file; a 16-bit image carries its colours.
-void RemapWithOwnPalette(Bitmap* bitmap, const char* path) {
-    PaletteTable* palette = bitmap->depth == 8 ? ReadPcxPalette(path) : nullptr;
-    RemapToPalette(bitmap, palette, false);
+// An 8-bit image takes its colours from its own file, read in the same opening of it; a
+// 16-bit image carries its colours.
+Bitmap* ReadImageAt(const char* path, bool remap) {
+    PaletteTable* palette = nullptr;
+    Bitmap* bitmap = ReadPcxImage(path, remap ? &palette : nullptr);
+    if (bitmap != nullptr && remap) {
+        RemapToPalette(bitmap, palette, false);
+    }
     if (palette != nullptr) {
         FreeBlock(palette);
-    }
-}
-
-Bitmap* ReadImageAt(const char* path, bool remap) {
-    Bitmap* bitmap = ReadPcxImage(path);
-    if (bitmap != nullptr && remap) {
-        RemapWithOwnPalette(bitmap, path);
     }
     return bitmap;
 }

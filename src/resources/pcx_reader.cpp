@@ -69,16 +69,21 @@ PaletteTable* ReadPalette(PcxStream* stream) {
 
 } // namespace
 
-Bitmap* ReadPcxImage(const char* path) {
+Bitmap* ReadPcxImage(const char* path, PaletteTable** ownPalette) {
     FILE* file = OpenContentFile(path);
     if (file == nullptr)
         return nullptr;
     PcxStream stream;
     PcxStreamFromFile(&stream, file);
     Bitmap* bitmap = ReadImage(&stream, path);
-    fclose(file);
     if (bitmap != nullptr)
         TallyImageRead();
+    // The palette comes from the file already open, read again from its start.
+    if (ownPalette != nullptr)
+        *ownPalette = bitmap != nullptr && bitmap->depth == 8 && PcxStreamSeek(&stream, 0)
+                          ? ReadPalette(&stream)
+                          : nullptr;
+    fclose(file);
     return bitmap;
 }
 

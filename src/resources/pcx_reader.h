@@ -10,7 +10,10 @@
 #include "resources/bitmap.h"
 
 // Null when the file cannot be opened or is refused (see pcx_header.h for what is refused).
-Bitmap* ReadPcxImage(const char* path);
+// Given ownPalette, an 8-bit image also brings the palette at its file's end, as
+// ReadPcxPalette reads it, from the same opening of the file; null for any other image,
+// none read, or a file without one.
+Bitmap* ReadPcxImage(const char* path, PaletteTable** ownPalette = nullptr);
 // The file's 256-colour palette at its end, entry 255 - i holding file colour i; a block
 // from AllocBlock that the caller frees with FreeBlock. Null when the file cannot be opened,
 // is not a PCX file or is too short to hold a header and a palette.

@@ -2,6 +2,8 @@
 // from the root's range, and the reuse of ranges given back.
 #include "arena_fixture.h"
 
+#include <algorithm>
+
 TEST_F(ArenaTest, StartsWithSeventeenMasterBlocksWhoseEntriesFillTheFirstSlots) {
     MasterBlock* first = arena().firstMasterBlock;
     EXPECT_EQ(bytes(first), arena().start + arena().poolBytes + 200);
@@ -29,6 +31,25 @@ TEST_F(ArenaTest, StartsWithSeventeenMasterBlocksWhoseEntriesFillTheFirstSlots) 
     EXPECT_EQ(first->used, 16);
     EXPECT_EQ(arena().root->start, expected - kBackLink);
     EXPECT_EQ(arena().nodesInUse, 0);
+}
+
+// A block that was not asked to be cleared shows whatever the arena held; a fresh start
+// must hold nothing of the previous run, however much of it was written.
+TEST_F(ArenaTest, AFreshStartLeavesTheFreeSpaceAllZeroAfterAWrittenArena) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t size = static_cast<int32_t>((rootFree() - kBackLink) & ~int64_t{7});
+        void* everything = AllocBlock(size, kBlockNotCleared);
+        ASSERT_NE(everything, nullptr);
+        FillBytes(everything, static_cast<uint32_t>(size), 0xC3);
+        InitMemory();
+        ASSERT_STREQ(CheckArena(), nullptr);
+        const uint8_t* from = arena().root->start;
+        const int64_t count = arena().end - from;
+        EXPECT_EQ(std::count(from, from + count, uint8_t{0}), count);
+        uint8_t* block = bytes(AllocBlock(4096, kBlockNotCleared));
+        EXPECT_EQ(std::count(block, block + 4096, uint8_t{0}), 4096);
+    }
 }
 
 TEST_F(ArenaTest, FirstCallerHandleComesFromSlotSeventeen) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -57,18 +58,26 @@ void ToIndices(const RgbImage& image, std::vector<uint8_t>* indices,
 }
 
 // The program reads the file by its program path as the reference colours say, in its own
-// terms: 16-bit pixels are 15-bit colours, 8-bit pixels find their colour in the palette.
+// terms: 16-bit pixels are 15-bit colours, 8-bit pixels find their colour in the palette
+// that came with the image, the same as the palette read on its own.
 void ExpectProgramReads(const std::string& name, const RgbImage& reference, int depth) {
     const std::string path = ScratchContent::ProgramPath(name);
-    Bitmap* b = ReadPcxImage(path.c_str());
+    PaletteTable* palette = nullptr;
+    Bitmap* b = ReadPcxImage(path.c_str(), &palette);
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->depth, depth);
     ASSERT_EQ(BitmapWidth(b), reference.width);
     ASSERT_EQ(BitmapHeight(b), reference.height);
     EXPECT_EQ(b->renderFlags, OPEQUE);
-    PaletteTable* palette = depth == 8 ? ReadPcxPalette(path.c_str()) : nullptr;
     if (depth == 8) {
         ASSERT_NE(palette, nullptr);
+        PaletteTable* alone = ReadPcxPalette(path.c_str());
+        ASSERT_NE(alone, nullptr);
+        EXPECT_TRUE(std::equal(std::begin(alone->colours), std::end(alone->colours),
+                               std::begin(palette->colours)));
+        FreeBlock(alone);
+    } else {
+        EXPECT_EQ(palette, nullptr);
     }
     int wrong = 0;
     for (int i = 0; i < reference.width * reference.height; ++i) {

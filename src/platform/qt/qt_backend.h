@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/platform_setup.h"
+#include "platform/qt/font_warm_up.h"
 #include "platform/resource_tables.h"
 #include "platform/windows_api.h"
 

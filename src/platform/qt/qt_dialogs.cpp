@@ -239,6 +239,7 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     if (!platform::PlatformStarted() || resource == nullptr) {
         return -1;
     }
+    platform::AwaitFontConfiguration();
     Window* dialog = platform::MakeDialog(*resource, LiveWindow(owner), procedure, instance);
     Window* focus = platform::FirstTabStop(*dialog);
     const INT_PTR wantsFocus =

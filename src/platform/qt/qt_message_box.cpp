@@ -55,6 +55,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (!platform::PlatformStarted()) {
         return 0;
     }
+    platform::AwaitFontConfiguration();
     platform::Window* ownerWindow = platform::LiveWindow(owner);
     QMessageBox box(platform::IconOf(type),
                     QString::fromUtf8(caption != nullptr ? caption : "Error"),

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/qt/display_check.h"
+#include "platform/qt/font_warm_up.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -145,6 +146,7 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         const std::string path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
         ProgramName() = path.substr(path.find_last_of('/') + 1);
         keptArgc = argc;
+        platform::StartFontConfigurationRead();
         const QtMessageHandler previous = qInstallMessageHandler(EndWithoutDisplay);
         new QApplication(keptArgc, argv);
         qInstallMessageHandler(previous);

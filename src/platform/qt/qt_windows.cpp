@@ -209,6 +209,7 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD style, int x, 
     if (x != CW_USEDEFAULT) {
         frame->move(x, y);
     }
+    platform::AwaitFontConfiguration(); // the menu bar's height is the first use of fonts
     platform::LayOutFrame(*window);
     window->client->setFocus();
     if ((style & WS_VISIBLE) != 0) {
