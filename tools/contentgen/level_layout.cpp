@@ -60,15 +60,19 @@ void BuildHouse(LevelGrid& grid) {
 }
 
 // A glass case on the meadow, one cell deep inside, with a glass lid: the marbles bounce
-// between its walls and its lid.
+// between its walls and its lid. The side walls and the lid are two cells thick: a fast
+// marble's step can carry it into a single cell of glass and out beyond it, never through
+// two. The marbles never move in depth, so the front and back stay one cell thin and the
+// marbles show through them.
 void BuildMarbleCase(LevelGrid& grid) {
-    constexpr int kLeft = 6, kRight = 10, kFront = 6, kBack = 8;
-    constexpr int kLid = kAboveGround + 3;
-    Fill(grid, kLeft, kAboveGround, kFront, kRight, kLid, kBack, kGlassCase);
-    Fill(grid, kLeft + 1, kAboveGround, kFront + 1, kRight - 1, kLid - 1, kBack - 1, kEmpty);
-    grid.At(7, kAboveGround + 2, 7) = kMarbleActor;
-    grid.At(8, kAboveGround, 7) = kRedMarbleActor;
-    grid.At(9, kAboveGround + 1, 7) = kMarbleActor;
+    constexpr int kLeft = 4, kRight = 10, kFront = 7, kBack = 9;
+    constexpr int kLid = kAboveGround + 3; // the lid's lower slice
+    constexpr int kInside = 8;
+    Fill(grid, kLeft, kAboveGround, kFront, kRight, kLid + 1, kBack, kGlassCase);
+    Fill(grid, kLeft + 2, kAboveGround, kInside, kRight - 2, kLid - 1, kInside, kEmpty);
+    grid.At(6, kAboveGround + 2, kInside) = kMarbleActor;
+    grid.At(7, kAboveGround, kInside) = kRedMarbleActor;
+    grid.At(8, kAboveGround + 1, kInside) = kMarbleActor;
 }
 
 // The beetle walks the top of the wall and turns at its ends; each firefly follows the one
@@ -93,7 +97,7 @@ void BuildGarden(LevelGrid& grid) {
     for (const Spot tree : {Spot{11, 6}, Spot{27, 6}, Spot{15, 10}, Spot{4, 16}, Spot{27, 15},
                             Spot{22, 20}, Spot{8, 24}, Spot{25, 27}})
         Fill(grid, tree.x, kAboveGround, tree.z, tree.x, kAboveGround + 1, tree.z, kOakTree);
-    for (const Spot flowers : {Spot{18, 5}, Spot{5, 9}, Spot{2, 7}, Spot{21, 5}, Spot{13, 10},
+    for (const Spot flowers : {Spot{18, 5}, Spot{3, 9}, Spot{2, 7}, Spot{21, 5}, Spot{13, 10},
                                Spot{16, 11}, Spot{6, 13}, Spot{20, 14}, Spot{29, 18}, Spot{3, 21}})
         grid.At(flowers.x, kAboveGround, flowers.z) = kFlowerBed;
 }
