@@ -9,39 +9,8 @@ set -uo pipefail
 
 mode=${1:-}
 target=${2:-}
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" > /dev/null; then
-        echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2> /dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
-    wait 2> /dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAILED: $*"
-    exit 1
-}
-
-# Polls a condition (a command) up to the given number of tenths of a second.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/e2e_common.sh"
+require_tools Xvfb xdotool import convert
 
 case "$mode" in
 build)
@@ -69,17 +38,7 @@ esac
 [ -x "$program" ] || fail "no program at $program"
 
 # A white root, so that the black picture stands out from the desktop behind it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work
-unset WAYLAND_DISPLAY
-# In sanitizer builds every finding fails the run, except what the desktop's font and
-# message-bus libraries keep to the end of the process.
-printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' > "$work/lsan.supp"
-export LSAN_OPTIONS=suppressions=$work/lsan.supp
+start_display -wr
 
 # Run from elsewhere: the program finds its files through its own location.
 (cd "$work" && exec "$program") > "$work/program.log" 2>&1 &

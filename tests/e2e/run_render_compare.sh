@@ -11,38 +11,8 @@ set -uo pipefail
 
 program=${1:-}
 tool=${2:-}
-for needed in Xvfb xdotool import compare; do
-    if ! command -v "$needed" > /dev/null; then
-        echo "SKIPPED: $needed is not installed (Debian packages xvfb, xdotool, imagemagick)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-wm_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2> /dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2> /dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
-    wait 2> /dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAILED: $*"
-    exit 1
-}
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/e2e_common.sh"
+require_tools Xvfb xdotool import compare
 
 "$tool" new "$work/level" || fail "quarvelin-level new"
 for scale in 1 2 3; do
@@ -50,18 +20,10 @@ for scale in 1 2 3; do
         fail "quarvelin-level render"
 done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work
+start_display
 export HOME=$work XDG_CONFIG_HOME=$work/config
 mkdir -p "$work/config" "$work/Pictures"
 echo 'XDG_PICTURES_DIR="$HOME/Pictures"' > "$work/config/user-dirs.dirs"
-unset WAYLAND_DISPLAY
-printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' > "$work/lsan.supp"
-export LSAN_OPTIONS=suppressions=$work/lsan.supp
 
 "$program" --content "$work/level" > "$work/program.log" 2>&1 &
 program_pid=$!

@@ -1,0 +1,58 @@
+# Shared by the end-to-end scripts: the tools they need, a work folder cleaned up at exit with
+# every process they started, waiting on a condition, and a virtual X display.
+# Sourced, not run.
+
+# Exits 77 (skipped) unless every named tool is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" > /dev/null; then
+            echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
+            exit 77
+        fi
+    done
+}
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+wm_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2> /dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2> /dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    wait 2> /dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+# Polls a condition (a command) up to the given number of tenths of a second.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts Xvfb on a free display with the given extra options and points the toolkit at it;
+# in sanitizer builds every finding fails the run, except what the desktop's font and
+# message-bus libraries keep to the end of the process.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3> "$work/display" 2> "$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=:$(head -n 1 "$work/display")
+    export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR=$work
+    unset WAYLAND_DISPLAY
+    printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' > "$work/lsan.supp"
+    export LSAN_OPTIONS=suppressions=$work/lsan.supp
+}
