@@ -37,9 +37,7 @@ class BundledLevelTest : public WorldTest {
         SetContentDirectory(QUARVELIN_CONTENT_SOURCE);
         Colours() = ColourSettings{};
         ShadeTable = nullptr;
-        Rect bounds;
-        RectSet(&bounds, 0, 0, 320, 224);
-        screen = CreateBitmap(&bounds, 16);
+        screen = MakeScreen16();
         RegisterBitmapCommand();
         RegisterPaletteCommand();
         InitColourTables();

@@ -17,9 +17,7 @@ class CameraTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         InitTextures();
-        Rect bounds;
-        RectSet(&bounds, 0, 0, 320, 224);
-        screen = CreateBitmap(&bounds, 16);
+        screen = MakeScreen16();
         ASSERT_NE(screen, nullptr);
         InitCameraModule(screen, &screen->clipRect);
     }

@@ -18,9 +18,7 @@ using RegistrationTest = WorldTest;
 
 TEST_F(RegistrationTest, StartUpOrderGivesTheCommandsIdsSeventyToSeventySix) {
     ASSERT_EQ(KeywordCount(), kFixedKeywordCount);
-    Rect bounds;
-    RectSet(&bounds, 0, 0, 320, 224);
-    Bitmap* screen = CreateBitmap(&bounds, 16);
+    Bitmap* screen = MakeScreen16();
     RegisterBitmapCommand();
     RegisterPaletteCommand();
     InitTextures();

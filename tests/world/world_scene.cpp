@@ -10,9 +10,7 @@
 void SceneTest::SetUp() {
     WorldTest::SetUp();
     InitTextures();
-    Rect bounds;
-    RectSet(&bounds, 0, 0, 320, 224);
-    screen = CreateBitmap(&bounds, 16);
+    screen = MakeScreen16();
     ASSERT_NE(screen, nullptr);
     InitCameraModule(screen, &screen->clipRect);
     InitActors();

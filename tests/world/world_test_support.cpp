@@ -43,6 +43,12 @@ int32_t NameValue(const char* name) {
     return LastKeywordValue();
 }
 
+Bitmap* MakeScreen16() {
+    Rect bounds;
+    RectSet(&bounds, 0, 0, 320, 224);
+    return CreateBitmap(&bounds, 16);
+}
+
 Bitmap* MakeBitmap8(int16_t width, int16_t height, const std::vector<uint8_t>& pixels) {
     Rect bounds;
     RectSet(&bounds, 0, 0, width, height);

@@ -35,5 +35,7 @@ class ContentTree {
     std::string root_;
 };
 
+// The 320 x 224 16-bit screen the camera draws into, as start-up makes it.
+Bitmap* MakeScreen16();
 // An 8-bit bitmap of width x height holding the given rows of pixel values, OPEQUE.
 Bitmap* MakeBitmap8(int16_t width, int16_t height, const std::vector<uint8_t>& pixels);
