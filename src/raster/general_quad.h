@@ -1,6 +1,7 @@
 // The general quad: any convex face, texture mapped with perspective by two edge walkers
-// down its sides and 1/z, u/z and v/z stepped along each scanline, two integer divisions
-// per pixel. It always draws an opaque copy through the texture's shade row.
+// down its sides and 1/z, u/z and v/z stepped along each scanline; each pixel's texel is
+// the truncated quotient of u/z and v/z by 1/z, taken through one shared reciprocal.
+// It always draws an opaque copy through the texture's shade row.
 #pragma once
 
 #include <cstdint>
