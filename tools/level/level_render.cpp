@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/frame_tick.h"
+#include "app/input_state.h"
 #include "app/screen.h"
 #include "headless_level.h"
 #include "memory/memory.h"
@@ -79,6 +80,9 @@ std::string JsonEscaped(const std::string& text) {
 
 int RunRender(const RenderRequest& request, FILE* err) {
     LoadQuietly(request.contentDirectory, request.level);
+    MainInput.mouseX = static_cast<int16_t>(kMainWindowWidth / 2 + request.mouseDx);
+    MainInput.mouseY = static_cast<int16_t>(kMainWindowHeight / 2 + request.mouseDy);
+    MainInput.leftButton = request.leftButton ? 1 : 0;
     for (int tick = 0; tick < request.ticks; ++tick)
         FrameTick();
     const RgbImage picture = BitmapToRgb(&ScreenBitmap, nullptr, request.scale, false);

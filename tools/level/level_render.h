@@ -11,6 +11,11 @@ struct RenderRequest {
     int ticks = 1;
     int scale = 1;
     std::string outFile;
+    // The cursor's offset from the client area's centre, in its 640 x 448 pixels, and the left
+    // button, held for every tick.
+    int mouseDx = 0;
+    int mouseDy = 0;
+    bool leftButton = false;
 };
 // 0 when the picture was written; 1, with the reason on err, when it could not be.
 int RunRender(const RenderRequest& request, FILE* err);

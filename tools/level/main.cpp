@@ -26,7 +26,38 @@ struct Options {
     std::string palette;
     bool transparentCorner = false;
     std::string directory;
+    std::string mouseOffset = "0,0";
 };
+
+// "DX,DY": two whole numbers within the reach of a 16-bit cursor position.
+bool ReadMouseOffset(const std::string& text, int* dx, int* dy) {
+    int x = 0;
+    int y = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d,%d%c", &x, &y, &end) != 2)
+        return false;
+    if (x < -16000 || x > 16000 || y < -16000 || y > 16000)
+        return false;
+    *dx = x;
+    *dy = y;
+    return true;
+}
+
+CLI::Validator MouseOffsetText() {
+    return CLI::Validator(
+        [](std::string& text) {
+            int dx = 0;
+            int dy = 0;
+            return ReadMouseOffset(text, &dx, &dy)
+                       ? std::string()
+                       : "\"" + text + "\" is not DX,DY (two whole numbers from -16000 to 16000)";
+        },
+        "");
+}
+
+void ParseMouseOffset(const std::string& text, int* dx, int* dy) {
+    ReadMouseOffset(text, dx, dy);
+}
 
 CLI::Validator ExistingDirectory() {
     CLI::Validator validator = CLI::ExistingDirectory;
@@ -82,6 +113,14 @@ int main(int argc, char** argv) {
     render->add_option("--out", options.render.outFile, "PNG file to write")
         ->required()
         ->type_name("FILE.png");
+    render
+        ->add_option("--mouse-offset", options.mouseOffset,
+                     "the cursor's offset from the window's centre in client pixels, held "
+                     "for every tick (default 0,0)")
+        ->check(MouseOffsetText())
+        ->type_name("DX,DY");
+    render->add_flag("--left-button", options.render.leftButton,
+                     "hold the left button for every tick");
 
     CLI::App* bench = app.add_subcommand(
         "bench", "time demo: rounds of N frame ticks headless without presentation");
@@ -143,6 +182,7 @@ int main(int argc, char** argv) {
     if (render->parsed()) {
         options.render.contentDirectory = content;
         options.render.level = options.level;
+        ParseMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
         return RunRender(options.render, stderr);
     }
     if (bench->parsed()) {
