@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/screen.h"
-#include "app/start_up.h"
 #include "default_world_content.h"
 #include "platform/content_files.h"
-#include "resources/png_file.h"
+#include "png/png_file.h"
+#include "shell/screen.h"
+#include "shell/start_up.h"
 #include "world/world_draw.h"
 
 namespace {

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/frame_tick.h"
-#include "app/start_up.h"
 #include "default_world_content.h"
 #include "memory/memory.h"
+#include "shell/app_state.h"
+#include "shell/frame_tick.h"
+#include "shell/start_up.h"
 #include "windowed_program.h"
 
 extern char** environ;

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "app/resources/module_resources.h"
 #include "app/win_main.h"
 #include "app/windowed_shell.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
+#include "shell/app_state.h"
 
 HINSTANCE StartOffscreenPlatform(char** argv, const std::string& contentDirectory) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "color/shade_table.h"
 #include "memory/memory.h"
+#include "pixels/shade_table.h"
 #include "raster/draw_face.h"
-#include "resources/bitmap.h"
-#include "resources/render_flags.h"
+#include "resource_files/bitmap.h"
+#include "resource_files/render_flags.h"
 
 namespace {
 

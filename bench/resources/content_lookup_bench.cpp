@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "platform/content_files.h"
-#include "resources/resource_path.h"
+#include "resource_files/resource_path.h"
 
 namespace {
 

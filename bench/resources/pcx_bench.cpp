@@ -6,7 +6,7 @@
 
 #include "memory/memory.h"
 #include "pcx/pcx_writer.h"
-#include "resources/pcx_reader.h"
+#include "resource_files/pcx_reader.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "color/shade_table.h"
+#include "commands/commands.h"
 #include "deflang/keyword_table.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/cube_types.h"
@@ -54,11 +55,16 @@ void SetUpDefaultWorld() {
         gShades[kShadeTableHeaderWords + e] = uint16_t((e * 37) & 0x7FFF);
     ShadeTable = gShades.data();
     InitTextures();
+    RegisterTextureCommand();
     Rect bounds;
     RectSet(&bounds, 0, 0, 320, 224);
     gScreen = CreateBitmap(&bounds, 16);
+    RegisterCameraCommand();
     InitCameraModule(gScreen, &gScreen->clipRect);
     InitActors();
+    RegisterActorTypeCommand();
+    RegisterCubeTypeCommand();
+    RegisterWorldLayoutCommand();
     InitWorldLayout(32, 32, 32);
     const int32_t type = NextCubeType();
     const uint8_t sides[6] = {12, 20, 16, 20, 16, 12};

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/resources/version.h"
+#include "shell/version.h"
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     CommandLineResult result;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/finding_lines.h"
-#include "app/start_up.h"
 #include "platform/content_files.h"
+#include "shell/finding_lines.h"
+#include "shell/start_up.h"
 
 namespace {
 

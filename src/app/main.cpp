@@ -10,12 +10,12 @@
 #include "app/command_line.h"
 #include "app/level_findings.h"
 #include "app/resources/module_resources.h"
-#include "app/start_up.h"
 #include "app/win_main.h"
 #include "app/windowed_shell.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
+#include "shell/start_up.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/screen.h"
-#include "resources/png_file.h"
+#include "png/png_file.h"
+#include "shell/screen.h"
 
 namespace fs = std::filesystem;
 

@@ -2,15 +2,15 @@
 // validated, so WM_PAINT fills every gap in the queue and the ticks keep coming.
 #include "app/win_main.h"
 
-#include "app/app_state.h"
-#include "app/frame_tick.h"
 #include "app/level_findings.h"
 #include "app/resources/resource_ids.h"
-#include "app/start_level_check.h"
-#include "app/start_up.h"
 #include "app/window_proc.h"
 #include "memory/memory.h"
 #include "platform/platform_setup.h"
+#include "shell/app_state.h"
+#include "shell/frame_tick.h"
+#include "shell/start_level_check.h"
+#include "shell/start_up.h"
 
 #include <cstdio>
 #include <string>

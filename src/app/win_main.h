@@ -2,8 +2,8 @@
 // message loop that runs three frame ticks after every message it takes.
 #pragma once
 
-#include "app/frame_tick.h"
 #include "platform/windows_api.h"
+#include "shell/frame_tick.h"
 
 // Returns the loop's exit code, or 1 when the start level cannot be read.
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showState);

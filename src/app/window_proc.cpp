@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/about_box.h"
-#include "app/app_state.h"
-#include "app/frame_tick.h"
 #include "app/resources/resource_ids.h"
 #include "app/screenshot.h"
 #include "geometry/fixed.h"
 #include "platform/platform_setup.h"
+#include "shell/app_state.h"
+#include "shell/frame_tick.h"
 #include "world/camera.h"
 
 namespace {

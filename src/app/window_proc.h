@@ -3,7 +3,7 @@
 // queue is otherwise empty and the frame loop never waits.
 #pragma once
 
-#include "app/input_state.h"
 #include "platform/windows_api.h"
+#include "shell/input_state.h"
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <thread>
 
-#include "app/app_state.h"
-#include "app/screen.h"
-#include "app/shell_host.h"
 #include "platform/platform_setup.h"
+#include "shell/app_state.h"
+#include "shell/screen.h"
+#include "shell/shell_host.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "color/inverse_colour_table.h"
 #include "color/shade_table.h"
-#include "resources/diagnostics.h"
-#include "resources/pcx_reader.h"
-#include "resources/resource_path.h"
+#include "findings/diagnostics.h"
+#include "resource_files/pcx_reader.h"
+#include "resource_files/resource_path.h"
 
 #include <cstring>
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "color/palette_table.h"
 #include "memory/memory.h"
+#include "pixels/palette_table.h"
 
 struct ColourSettings {
     PaletteTable* currentPalette = nullptr;

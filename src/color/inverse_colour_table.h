@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "color/palette_table.h"
 #include "memory/memory.h"
+#include "pixels/palette_table.h"
 
 constexpr int32_t kInverseTableColours = 32768;
 

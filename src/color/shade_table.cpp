@@ -2,9 +2,9 @@
 // the light levels of every palette value, written consecutively.
 #include "color/shade_table.h"
 
-#include "color/blend_colour.h"
 #include "color/colour_settings.h"
 #include "memory/memory.h"
+#include "pixels/blend_colour.h"
 
 namespace {
 
@@ -69,11 +69,4 @@ void BuildShadeTable() {
         }
     }
     ShadeTable = table;
-}
-
-uint16_t ClampShadeOffset(int32_t offset) {
-    if (offset < 0) {
-        return 0;
-    }
-    return offset > kMaxShadeOffset ? kMaxShadeOffset : static_cast<uint16_t>(offset);
 }

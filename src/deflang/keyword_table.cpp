@@ -4,7 +4,7 @@
 // through an index of folded names, so a full table costs no more per word than an empty one.
 #include "deflang/keyword_table.h"
 
-#include "resources/diagnostics.h"
+#include "findings/diagnostics.h"
 
 #include "deflang/byte_classes.h"
 #include "deflang/print_statement.h"

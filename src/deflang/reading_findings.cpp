@@ -2,7 +2,7 @@
 
 #include "deflang/byte_classes.h"
 #include "deflang/keyword_table.h"
-#include "resources/diagnostics.h"
+#include "findings/diagnostics.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 #include "deflang/reading_findings.h"
+#include "findings/diagnostics.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
-#include "resources/diagnostics.h"
-#include "resources/resource_path.h"
+#include "resource_files/resource_path.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Blank and comment skipping, names, strings and numbers, read in place. Every loop tests for
 // the terminating zero before it looks at a byte, and every copy counts against its limit.
 #include "deflang/text_cursor.h"
-#include "resources/diagnostics.h"
+#include "findings/diagnostics.h"
 
 #include "deflang/byte_classes.h"
 #include "deflang/keyword_table.h"

@@ -8,7 +8,7 @@
 
 #include "raster/face_target.h"
 #include "raster/pixel_ops.h"
-#include "resources/render_flags.h"
+#include "resource_files/render_flags.h"
 
 namespace {
 

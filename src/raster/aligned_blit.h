@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "geometry/rect.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 enum class AlignedBlit : uint8_t {
     OpaqueCopy,

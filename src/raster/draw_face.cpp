@@ -9,8 +9,8 @@
 #include "raster/aligned_blit.h"
 #include "raster/general_quad.h"
 #include "raster/trapezoid_fill.h"
-#include "resources/bitmap.h"
-#include "resources/render_flags.h"
+#include "resource_files/bitmap.h"
+#include "resource_files/render_flags.h"
 
 RasterView FaceView;
 

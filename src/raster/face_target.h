@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "geometry/rect.h"
-#include "resources/bitmap.h"
-#include "resources/blit_span.h"
+#include "pixels/shade_table.h"
+#include "resource_files/bitmap.h"
 
 // An 8-bit texture with pixels and a 16-bit target with pixels.
 inline bool CanDrawFace(const Bitmap* texture, const Bitmap* target) {

@@ -15,7 +15,7 @@
 #include "raster/face_target.h"
 #include "raster/pixel_ops.h"
 #include "raster/saturate.h"
-#include "resources/render_flags.h"
+#include "resource_files/render_flags.h"
 
 namespace {
 

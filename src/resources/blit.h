@@ -7,7 +7,7 @@
 
 #include "geometry/rect.h"
 #include "geometry/region.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 // Sets every pixel of a 16-bit bitmap, ignoring its clip rectangle.
 void FillBitmap(Bitmap* bitmap, uint16_t colour);

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "color/shade_table.h"
-
 namespace {
 
 // A 64-bit difference or product brought back to Fixed, modulo 2^32 as Fixed sums wrap.
@@ -83,15 +81,4 @@ bool ClipBlit(const Bitmap* source, const Bitmap* destination, const Rect* sourc
     span->oddColumn = columns.odd;
     span->oddRow = rows.odd;
     return true;
-}
-
-const uint16_t* ShadeEntries(uint16_t shadeOffset) {
-    if (ShadeTable == nullptr)
-        return nullptr;
-    // An offset near the top would run past the last entry; it takes the last 256 instead.
-    int32_t entries = ShadeTable[0];
-    if (entries < 256)
-        return nullptr;
-    int32_t offset = std::min<int32_t>(shadeOffset, entries - 256);
-    return ShadeTable + kShadeTableHeaderWords + offset;
 }

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "geometry/rect.h"
-#include "resources/bitmap.h"
+#include "pixels/shade_table.h"
+#include "resource_files/bitmap.h"
 
 struct BlitSpan {
     int32_t sourceX = 0;
@@ -24,9 +25,6 @@ struct BlitSpan {
 // bounds. False when nothing is left to draw.
 bool ClipBlit(const Bitmap* source, const Bitmap* destination, const Rect* sourceRect, Fixed x,
               Fixed y, const Rect* clip, int scale, BlitSpan* span);
-
-// Shade-table entries for a shade offset, kept inside the table; null without a table.
-const uint16_t* ShadeEntries(uint16_t shadeOffset);
 
 inline uint8_t* PixelAt(const Bitmap* bitmap, int32_t x, int32_t y) {
     return BitmapPixels(bitmap) + static_cast<intptr_t>(y) * bitmap->rowBytes +

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "color/palette_table.h"
+#include "findings/diagnostics.h"
 #include "memory/memory.h"
-#include "resources/diagnostics.h"
+#include "pixels/palette_table.h"
+#include "resource_files/pcx_reader.h"
+#include "resource_files/resource_path.h"
 #include "resources/palette_remap.h"
-#include "resources/pcx_reader.h"
-#include "resources/resource_path.h"
 
 namespace {
 

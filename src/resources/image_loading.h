@@ -4,7 +4,7 @@
 // ends and, unless the arena is full, always gives a bitmap.
 #pragma once
 
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 inline constexpr char kStandInImageName[] = "System:Basic01";
 

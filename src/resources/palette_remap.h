@@ -2,8 +2,8 @@
 // table. A bitmap that is not OPEQUE keeps its transparent value 0.
 #pragma once
 
-#include "color/palette_table.h"
-#include "resources/bitmap.h"
+#include "pixels/palette_table.h"
+#include "resource_files/bitmap.h"
 
 // The palette tells the colours of an 8-bit bitmap's values (null: the current palette).
 // A 16-bit bitmap gets a new 8-bit pixel block and its old one is freed. Without allFrames

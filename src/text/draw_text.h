@@ -8,7 +8,7 @@
 
 #include "geometry/region.h"
 #include "geometry/vector.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 #include "text/font.h"
 
 // A null font means DefaultFont; with no font at all nothing is drawn and the pen stays.

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "memory/memory.h"
+#include "resource_files/render_flags.h"
 #include "resources/image_loading.h"
-#include "resources/render_flags.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "geometry/fixed.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 struct Font {
     Bitmap* sheet = nullptr;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "deflang/print_statement.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 // Fills in the drawText and drawNumber hooks and leaves the others as they are; the caller
 // then installs the record with SetPrintHooks. *drawingTarget is read at every call, so the

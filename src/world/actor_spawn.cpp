@@ -2,7 +2,7 @@
 // (code - 128) at its cell's centre, and the cell becomes empty. A FOLLOWER takes as leader
 // the nearest actor spawned before it that nobody follows yet, so that a row of followers
 // placed behind a head forms a chain.
-#include "resources/diagnostics.h"
+#include "findings/diagnostics.h"
 #include "world/actors.h"
 #include "world/world_layout.h"
 

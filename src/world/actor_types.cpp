@@ -3,8 +3,8 @@
 // (no texture, or a frame without width or height) is told to the level author.
 #include <algorithm>
 
+#include "findings/diagnostics.h"
 #include "memory/memory.h"
-#include "resources/diagnostics.h"
 #include "world/actors.h"
 #include "world/texture.h"
 
@@ -21,7 +21,6 @@ void InitActors() {
     if (Actors != nullptr)
         ResetActorList(Actors);
     ActorLimits = ActorLimitCounts{};
-    RegisterActorTypeCommand();
 }
 
 // Texel size: the size over the larger side of the band the type shows for cell (0, 0);

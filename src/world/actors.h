@@ -81,8 +81,6 @@ extern ActorLimitCounts ActorLimits;
 
 // Allocates the type table and the ActorList, count 0, and registers NEWACTORTYPE.
 void InitActors();
-// Registers NEWACTORTYPE alone; InitActors calls it.
-void RegisterActorTypeCommand();
 // Fills the next entry from the texture, the size (Fixed: 1.0 is one cell) and the move
 // type, and returns its index; -1 when the table is full.
 int16_t CreateActorType(Texture* texture, Fixed size, uint16_t moveType);

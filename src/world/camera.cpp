@@ -2,6 +2,8 @@
 // every frame starts from.
 #include "world/camera.h"
 
+#include <new>
+
 #include "geometry/math_tables.h"
 #include "resources/blit.h"
 #include "world/texture.h"
@@ -41,4 +43,11 @@ int16_t SignedFloorLog2(int32_t value) {
     if (value >= 0)
         return int16_t(FloorLog2(uint32_t(value)));
     return int16_t(-FloorLog2(0u - uint32_t(value)));
+}
+
+void InitCameraModule(Bitmap* target, const Rect* viewRect) {
+    // In the arena the record has a reference that the definition language can carry.
+    if (auto* record = static_cast<Camera*>(AllocBlock(sizeof(Camera), kBlockCleared)))
+        MainCamera = new (record) Camera{};
+    InitCamera(target, viewRect, nullptr);
 }

@@ -34,7 +34,7 @@ struct Camera {
 // definition language can name it.
 extern Camera* MainCamera;
 
-// Registers NEWCAMERA, then InitCamera with no backdrop.
+// Moves the camera into the arena, then InitCamera with no backdrop.
 void InitCameraModule(Bitmap* target, const Rect* viewRect);
 // Target, view rect and backdrop as given, position 0, view centre and width from the rect,
 // distance 256.0, near 1/16, focal = width / 8; heading and shifts stay.

@@ -17,7 +17,6 @@ void InitCubeTypes() {
     for (CubeType& entry : CubeTypes)
         entry = CubeType{};
     NextCubeTypeNumber = 1;
-    RegisterCubeTypeCommand();
 }
 
 int32_t NextCubeType() {

@@ -50,8 +50,6 @@ extern int32_t NextCubeTypeNumber;
 
 // Clears the table, sets the counter to 1 and registers NEWCUBETYPE.
 void InitCubeTypes();
-// Registers NEWCUBETYPE alone; InitCubeTypes calls it.
-void RegisterCubeTypeCommand();
 // Clears the entry at the counter and returns its number, moving the counter on. A full
 // table makes no type: the result is 0 and the counter stays.
 int32_t NextCubeType();

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "findings/diagnostics.h"
 #include "memory/memory.h"
-#include "resources/bitmap.h"
-#include "resources/diagnostics.h"
+#include "resource_files/bitmap.h"
 #include "world/world_layout.h"
 
 // Pixels that exist for the bitmap's row bytes and height; 0 when the record does not

@@ -26,10 +26,8 @@ struct Texture {
 extern Texture* TextureTable;
 extern int16_t TextureCount;
 
-// Count 0, allocates the table (InitMemory first) and registers NEWTEXTURE.
+// Count 0 and allocates the table (InitMemory first).
 void InitTextures();
-// Registers NEWTEXTURE alone; InitTextures calls it.
-void RegisterTextureCommand();
 
 // The next entry with spans cells off, render mode AUTOTRANS, no bitmap and no bands; null
 // when the table is full or not allocated.

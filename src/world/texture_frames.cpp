@@ -2,7 +2,7 @@
 // current frame that a cell maps onto its face.
 #include "world/texture.h"
 
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 void AdvanceTextureFrames() {
     for (int16_t i = 0; i < TextureCount; ++i) {

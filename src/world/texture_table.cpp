@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "memory/memory.h"
-#include "resources/render_flags.h"
+#include "resource_files/render_flags.h"
 
 Texture* TextureTable = nullptr;
 int16_t TextureCount = 0;
@@ -15,7 +15,6 @@ void InitTextures() {
     TextureCount = 0;
     TextureTable = static_cast<Texture*>(
         AllocBlock(static_cast<int32_t>(kTextureCapacity * sizeof(Texture)), kBlockNotCleared));
-    RegisterTextureCommand();
 }
 
 Texture* NewTexture() {

@@ -9,7 +9,7 @@
 
 #include "geometry/rect.h"
 #include "raster/draw_face.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 struct Texture;
 

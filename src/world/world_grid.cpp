@@ -7,6 +7,7 @@
 
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "world/cube_types.h"
 
 static WorldLayout TheLayout;
 WorldLayout* CurrentLayout = &TheLayout;
@@ -84,4 +85,12 @@ void LayoutStartPosition(const WorldLayout* layout, Vector3* position) {
                     }
     }
     SetVector3FromIntegers(position, 16, 4, 4);
+}
+
+void InitWorldLayout(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
+    InitCubeTypes();
+    // Start-up: arrays left from an earlier arena are not this arena's to free.
+    *CurrentLayout = WorldLayout{};
+    CreateWorldGrid(sizeX, sizeY, sizeZ);
+    FillDefaultLayout();
 }

@@ -26,8 +26,8 @@ struct WorldLayout {
 // The one layout of the program.
 extern WorldLayout* CurrentLayout;
 
-// Registers NEWCUBETYPE (through InitCubeTypes) and NEWWORLDLAYOUT, then makes the default
-// grid and fills it with random cubes of type 1.
+// Clears the cube types, then makes the default grid and fills it with random cubes of
+// type 1.
 void InitWorldLayout(int16_t sizeX, int16_t sizeY, int16_t sizeZ);
 
 // A new zero-filled grid. Sizes of 0 or less, or arrays the arena cannot hold, leave the

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "app/about_box.h"
-#include "app/app_state.h"
 #include "app/resources/module_resources.h"
 #include "app/resources/resource_ids.h"
-#include "app/resources/version.h"
 #include "app/win_main.h"
 #include "app_fixture.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
+#include "shell/app_state.h"
+#include "shell/version.h"
 
 namespace {
 

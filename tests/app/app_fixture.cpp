@@ -4,9 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "app/resources/module_resources.h"
-#include "app/screen.h"
 #include "app/win_main.h"
 #include "app/window_proc.h"
 #include "app/windowed_shell.h"
@@ -15,6 +13,8 @@
 #include "platform/global_memory.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
+#include "shell/app_state.h"
+#include "shell/screen.h"
 #include "world/world_layout.h"
 
 HINSTANCE TestInstance = nullptr;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/command_line.h"
 #include "app/level_findings.h"
-#include "app/start_up.h"
+#include "findings/diagnostics.h"
 #include "platform/content_files.h"
-#include "resources/diagnostics.h"
+#include "shell/app_state.h"
+#include "shell/start_up.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // its column, whatever the row length and the number of rows.
 #include <gtest/gtest.h>
 
-#include "app/screen.h"
 #include "memory/memory.h"
+#include "shell/screen.h"
 
 namespace {
 

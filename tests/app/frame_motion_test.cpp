@@ -2,12 +2,12 @@
 // dead band and both movement modes.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/frame_tick.h"
-#include "app/screen.h"
 #include "app/window_proc.h"
 #include "app_fixture.h"
 #include "geometry/math_tables.h"
+#include "shell/app_state.h"
+#include "shell/frame_tick.h"
+#include "shell/screen.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/resources/resource_ids.h"
 #include "app/win_main.h"
 #include "app/window_proc.h"
 #include "app_fixture.h"
 #include "platform/platform_setup.h"
+#include "shell/app_state.h"
 
 namespace {
 

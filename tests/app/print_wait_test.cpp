@@ -1,14 +1,14 @@
 // The PRINT statement's wait for a click, on the shell's hooks: the window's messages keep
 // flowing while it waits, a press and release queued together end it, and a right-click
 // ends it with the quit left for the main loop.
-#include "app/app_state.h"
-#include "app/screen.h"
-#include "app/start_up.h"
 #include "app/window_proc.h"
 #include "app_fixture.h"
 #include "deflang/keyword_table.h"
 #include "deflang/print_statement.h"
 #include "platform/platform_setup.h"
+#include "shell/app_state.h"
+#include "shell/screen.h"
+#include "shell/start_up.h"
 
 namespace {
 

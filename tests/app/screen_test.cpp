@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/app_state.h"
-#include "app/screen.h"
 #include "app/windowed_shell.h"
 #include "app_fixture.h"
 #include "platform/platform_setup.h"
+#include "shell/app_state.h"
+#include "shell/screen.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/screen.h"
 #include "app/screenshot.h"
 #include "memory/memory.h"
-#include "resources/png_file.h"
+#include "png/png_file.h"
+#include "shell/screen.h"
 
 namespace fs = std::filesystem;
 

@@ -8,14 +8,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/start_level_check.h"
-#include "app/start_up.h"
 #include "app/win_main.h"
 #include "app_fixture.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
+#include "shell/app_state.h"
+#include "shell/start_level_check.h"
+#include "shell/start_up.h"
 
 namespace fs = std::filesystem;
 

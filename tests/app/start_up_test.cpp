@@ -4,11 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/frame_tick.h"
-#include "app/input_state.h"
-#include "app/screen.h"
-#include "app/start_up.h"
 #include "app_fixture.h"
 #include "color/shade_table.h"
 #include "deflang/keyword_table.h"
@@ -16,7 +11,12 @@
 #include "geometry/math_tables.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
+#include "shell/app_state.h"
+#include "shell/frame_tick.h"
+#include "shell/input_state.h"
+#include "shell/screen.h"
+#include "shell/start_up.h"
 #include "world/actors.h"
 #include "world/cube_types.h"
 #include "world/texture.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/resources/module_resources.h"
 #include "app/resources/resource_ids.h"
 #include "app/window_proc.h"
 #include "app_fixture.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
+#include "shell/app_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // BlendColour: channel-wise steps that round toward minus infinity.
-#include "color/blend_colour.h"
+#include "pixels/blend_colour.h"
 
 #include <gtest/gtest.h>
 

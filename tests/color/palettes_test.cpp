@@ -2,8 +2,9 @@
 // content trees of palette images.
 #include "color/colour_settings.h"
 #include "color/inverse_colour_table.h"
-#include "color/palette_command.h"
 #include "colour_fixture.h"
+#include "commands/commands.h"
+#include "commands/palette_command.h"
 #include "deflang/keyword_table.h"
 #include "image_content_tree.h"
 

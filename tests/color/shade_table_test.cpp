@@ -1,8 +1,8 @@
 // The shade table: 8 tints x 16 levels x 256 values, level 8 of tint 0 the palette itself.
 #include "color/shade_table.h"
 
-#include "color/blend_colour.h"
 #include "colour_fixture.h"
+#include "pixels/blend_colour.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "deflang/expression.h"
 #include "deflang_fixture.h"
+#include "findings/diagnostics.h"
 #include "platform/content_files.h"
-#include "resources/diagnostics.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,19 +4,19 @@
 // bytes of mouse input. A missing piece is a missing file. The tree also holds the program's
 // own system files, so the level goes through the real start-up, the camera's start and a
 // few frame ticks with drawing, headless, as the level-author tool runs it.
-#include "app/app_state.h"
-#include "app/frame_tick.h"
-#include "app/input_state.h"
-#include "app/screen.h"
-#include "app/start_up.h"
 #include "color/colour_settings.h"
 #include "color/shade_table.h"
 #include "deflang/print_statement.h"
+#include "findings/diagnostics.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
 #include "platform/global_memory.h"
-#include "resources/diagnostics.h"
+#include "shell/app_state.h"
+#include "shell/frame_tick.h"
+#include "shell/input_state.h"
+#include "shell/screen.h"
+#include "shell/start_up.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #include "color/shade_table.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
+#include "resource_files/pcx_reader.h"
 #include "resources/blit.h"
-#include "resources/pcx_reader.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -10,7 +10,7 @@
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "raster/draw_face.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,7 +4,7 @@
 #include "raster/aligned_blit.h"
 
 #include "raster_fixture.h"
-#include "resources/render_flags.h"
+#include "resource_files/render_flags.h"
 
 namespace {
 

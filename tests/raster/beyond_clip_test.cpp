@@ -7,7 +7,7 @@
 #include "raster/general_quad.h"
 #include "raster/trapezoid_fill.h"
 #include "raster_fixture.h"
-#include "resources/render_flags.h"
+#include "resource_files/render_flags.h"
 
 namespace {
 

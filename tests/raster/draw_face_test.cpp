@@ -3,7 +3,7 @@
 #include "raster/draw_face.h"
 
 #include "raster_fixture.h"
-#include "resources/render_flags.h"
+#include "resource_files/render_flags.h"
 
 namespace {
 

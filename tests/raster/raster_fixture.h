@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "color/shade_table.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/shade_table.h"
 #include "raster/draw_face.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 constexpr uint16_t kSentinel = 0x2A5A;
 

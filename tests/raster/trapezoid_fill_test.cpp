@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "raster_fixture.h"
-#include "resources/render_flags.h"
+#include "resource_files/render_flags.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The NEWBITMAP command: chaining its images into one sequence, the render mode and shade
 // offset applied to every frame, and its place among the start-up commands.
-#include "resources/bitmap_command.h"
+#include "commands/bitmap_command.h"
+#include "commands/commands.h"
 
-#include "color/palette_command.h"
+#include "commands/palette_command.h"
 #include "deflang/keyword_table.h"
 #include "deflang/statements.h"
 #include "image_loading_fixture.h"

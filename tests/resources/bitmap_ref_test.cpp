@@ -1,5 +1,5 @@
 // Values from definition files become bitmaps only when they name a sound bitmap record.
-#include "resources/bitmap_ref.h"
+#include "resource_files/bitmap_ref.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Bitmap record: creation from a placed rectangle, refusals, sharing of pixels between
 // users, render flags and shade offsets on one frame or a chain.
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "color/shade_table.h"
 #include "image_content_tree.h"
 #include "memory/memory.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 
 class ImageLoadingTest : public ::testing::Test {
   protected:

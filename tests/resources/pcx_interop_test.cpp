@@ -1,7 +1,7 @@
 // PCX files shared with independent tools: files our writer makes decode to the same colours
 // in netpbm, ImageMagick and the program, and files netpbm and ImageMagick make are read by
 // the program as those tools themselves decode them. Tool tests skip when a tool is absent.
-#include "resources/pcx_reader.h"
+#include "resource_files/pcx_reader.h"
 
 #include <gtest/gtest.h>
 

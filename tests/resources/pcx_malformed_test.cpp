@@ -1,6 +1,6 @@
 // Corrupt and hostile PCX files: every one is either refused (null, so the loaders fall back)
 // or decoded as far as its data goes, and none disturbs the arena.
-#include "resources/pcx_reader.h"
+#include "resource_files/pcx_reader.h"
 
 #include <gtest/gtest.h>
 

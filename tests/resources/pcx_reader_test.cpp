@@ -1,6 +1,6 @@
 // The PCX reader on hand-made bytes: stored values, line padding, runs across lines and
 // planes, the corner test, early ends, and the palette's reversed order.
-#include "resources/pcx_reader.h"
+#include "resource_files/pcx_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Resource paths: the separator rule, the refusal of paths too long for their buffer, and
 // reading whole definition files from a small content tree written by the test.
-#include "resources/resource_path.h"
+#include "resource_files/resource_path.h"
 
 #include "platform/content_files.h"
 

@@ -13,10 +13,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/frame_tick.h"
-#include "app/input_state.h"
-#include "app/screen.h"
-#include "app/start_up.h"
 #include "color/colour_settings.h"
 #include "color/shade_table.h"
 #include "deflang/print_statement.h"
@@ -24,6 +20,10 @@
 #include "memory/memory.h"
 #include "platform/content_files.h"
 #include "platform/global_memory.h"
+#include "shell/frame_tick.h"
+#include "shell/input_state.h"
+#include "shell/screen.h"
+#include "shell/start_up.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/world_layout.h"

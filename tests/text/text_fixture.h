@@ -19,7 +19,7 @@
 #include "memory/memory.h"
 #include "pcx/pcx_writer.h"
 #include "platform/content_files.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 #include "resources/blit.h"
 #include "text/font.h"
 

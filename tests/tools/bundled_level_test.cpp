@@ -2,7 +2,7 @@
 // pictures are what render draws from the committed content now.
 #include <gtest/gtest.h>
 
-#include "resources/png_file.h"
+#include "png/png_file.h"
 #include "tool_run.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include "contentgen/system_palette.h"
 #include "pcx/pcx_writer.h"
-#include "resources/png_file.h"
+#include "png/png_file.h"
 #include "tool_run.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "pcx/pcx_writer.h"
-#include "resources/png_file.h"
+#include "png/png_file.h"
 #include "tool_run.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "deflang/keyword_table.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/texture.h"

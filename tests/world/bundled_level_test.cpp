@@ -8,17 +8,18 @@
 #include <tuple>
 
 #include "color/colour_settings.h"
-#include "color/palette_command.h"
 #include "color/shade_table.h"
+#include "commands/bitmap_command.h"
+#include "commands/commands.h"
+#include "commands/palette_command.h"
 #include "deflang/print_statement.h"
 #include "deflang/statements.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
-#include "resources/bitmap.h"
-#include "resources/bitmap_command.h"
+#include "resource_files/bitmap.h"
+#include "resource_files/render_flags.h"
 #include "resources/image_loading.h"
-#include "resources/render_flags.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/cube_types.h"
@@ -42,8 +43,13 @@ class BundledLevelTest : public WorldTest {
         RegisterPaletteCommand();
         InitColourTables();
         InitTextures();
+        RegisterTextureCommand();
+        RegisterCameraCommand();
         InitCameraModule(screen, &screen->clipRect);
         InitActors();
+        RegisterActorTypeCommand();
+        RegisterCubeTypeCommand();
+        RegisterWorldLayoutCommand();
         InitWorldLayout(32, 32, 32);
         PrintPosition = Point2{};
         RunDefinitionFile("Level01");

@@ -3,9 +3,10 @@
 #include <numeric>
 
 #include "color/shade_table.h"
+#include "commands/commands.h"
 #include "deflang/keyword_table.h"
 #include "memory/memory.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 #include "world/camera.h"
 #include "world/texture.h"
 #include "world_test_support.h"
@@ -17,8 +18,10 @@ class CameraTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         InitTextures();
+        RegisterTextureCommand();
         screen = MakeScreen16();
         ASSERT_NE(screen, nullptr);
+        RegisterCameraCommand();
         InitCameraModule(screen, &screen->clipRect);
     }
     uint16_t Pixel(int x, int y) const {

@@ -2,6 +2,7 @@
 // NEWCUBETYPE block as definition files write it.
 #include <climits>
 
+#include "commands/commands.h"
 #include "deflang/keyword_table.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
@@ -14,7 +15,9 @@ class CubeTypeTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         InitTextures();
+        RegisterTextureCommand();
         InitCubeTypes();
+        RegisterCubeTypeCommand();
         RunDefinitionText("NEWTEXTURE Brick {\n}\nNEWTEXTURE Moss {\n}\nNEWTEXTURE Leaf {\n}\n");
         brick = TextureFromRef(uint32_t(NameValue("Brick")));
         moss = TextureFromRef(uint32_t(NameValue("Moss")));
@@ -100,7 +103,9 @@ TEST_F(CubeTypeTest, BlockItemsDecideKindAndOpacity) {
         SCOPED_TRACE(c.name);
         WorldTest::SetUp();
         InitTextures();
+        RegisterTextureCommand();
         InitCubeTypes();
+        RegisterCubeTypeCommand();
         RunDefinitionText("NEWTEXTURE Brick {\n}\nNEWCUBETYPE Thing {\n" + std::string(c.items) +
                           "}\nDEFINE {\nVALUE After 5\n}\n");
         EXPECT_EQ(NameValue("After"), 5) << "the file goes on after the block";

@@ -1,8 +1,9 @@
 // Layout images: the sheet of framed tiles becomes the grid, frames never reach it, and
 // sheets without a usable tile leave the previous grid in place.
+#include "commands/commands.h"
 #include "deflang/keyword_table.h"
 #include "memory/memory.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 #include "world/layout_sheet.h"
 #include "world/world_layout.h"
 #include "world_test_support.h"
@@ -68,6 +69,8 @@ TEST_F(LayoutSheetTest, ThreeBySixTilesOfThirtyTwoBySixteenLoadThroughTheCommand
     // Cell (5, 4, 0): second tile row, second tile column, bottom row inside the frame.
     sheet.values[size_t(18 + 16) * 102 + size_t(34 + 1 + 5)] = 77;
     tree.WriteImage("Levels:Sheet", sheet.width, sheet.height, sheet.values);
+    RegisterCubeTypeCommand();
+    RegisterWorldLayoutCommand();
     InitWorldLayout(32, 32, 32);
     RunDefinitionText("NEWWORLDLAYOUT Ignored {\nFILENAME Levels:Sheet\n}\n");
     EXPECT_EQ(NameValue("Ignored"), 0) << "the command binds no name";
@@ -144,6 +147,8 @@ TEST_F(LayoutSheetTest, SheetsWithoutAUsableTileKeepThePreviousGrid) {
 
 TEST_F(LayoutSheetTest, AMissingImageLeavesTheDefaultLayout) {
     ContentTree tree; // holds no image at all, not even the stand-in
+    RegisterCubeTypeCommand();
+    RegisterWorldLayoutCommand();
     InitWorldLayout(32, 32, 32);
     uint8_t* cells = CurrentLayout->cells;
     RunDefinitionText("NEWWORLDLAYOUT {\nFILENAME Levels:Nowhere\n}\n");
@@ -158,6 +163,8 @@ TEST_F(LayoutSheetTest, TheLastFileOfTheBlockWins) {
     Sheet second = MakeSheet(2, 8, 1, 3);
     tree.WriteImage("Levels:First", first.width, first.height, first.values);
     tree.WriteImage("Levels:Second", second.width, second.height, second.values);
+    RegisterCubeTypeCommand();
+    RegisterWorldLayoutCommand();
     InitWorldLayout(32, 32, 32);
     RunDefinitionText("NEWWORLDLAYOUT {\nFILENAME Levels:First\nFILENAME Levels:Second\n}\n");
     ExpectGridHolds(2, 3, 8);

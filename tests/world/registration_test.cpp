@@ -2,10 +2,11 @@
 // textures, camera, actor types, cube types, world layout.
 #include <cstring>
 
-#include "color/palette_command.h"
+#include "commands/bitmap_command.h"
+#include "commands/commands.h"
+#include "commands/palette_command.h"
 #include "deflang/keyword_table.h"
-#include "resources/bitmap.h"
-#include "resources/bitmap_command.h"
+#include "resource_files/bitmap.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/texture.h"
@@ -22,8 +23,13 @@ TEST_F(RegistrationTest, StartUpOrderGivesTheCommandsIdsSeventyToSeventySix) {
     RegisterBitmapCommand();
     RegisterPaletteCommand();
     InitTextures();
+    RegisterTextureCommand();
+    RegisterCameraCommand();
     InitCameraModule(screen, &screen->clipRect);
     InitActors();
+    RegisterActorTypeCommand();
+    RegisterCubeTypeCommand();
+    RegisterWorldLayoutCommand();
     InitWorldLayout(32, 32, 32);
 
     const char* names[] = {"NEWBITMAP",    "NEWPALETTE",  "NEWTEXTURE",    "NEWCAMERA",

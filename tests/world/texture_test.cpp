@@ -1,10 +1,11 @@
 // Textures: the table and its limit, the NEWTEXTURE block, frame animation and the bands
 // that a texture spanning cells shows for each cell.
+#include "commands/bitmap_command.h"
+#include "commands/commands.h"
 #include "deflang/keyword_table.h"
 #include "memory/memory.h"
-#include "resources/bitmap.h"
-#include "resources/bitmap_command.h"
-#include "resources/render_flags.h"
+#include "resource_files/bitmap.h"
+#include "resource_files/render_flags.h"
 #include "world/texture.h"
 #include "world_test_support.h"
 
@@ -15,6 +16,7 @@ class TextureTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         InitTextures();
+        RegisterTextureCommand();
     }
 };
 

@@ -1,6 +1,7 @@
 // The world grid: its packing, the default random fill and the camera's start cell.
 #include <set>
 
+#include "commands/commands.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "world/world_layout.h"
@@ -114,6 +115,8 @@ TEST_F(WorldGridTest, TheCameraStartsAboveAndBeforeTheFirstCellOfCodeOne) {
 }
 
 TEST_F(WorldGridTest, InitWorldLayoutMakesTheRandomDefault) {
+    RegisterCubeTypeCommand();
+    RegisterWorldLayoutCommand();
     InitWorldLayout(32, 32, 32);
     EXPECT_EQ(WorldSizeY(CurrentLayout), 32);
     EXPECT_EQ(CurrentLayout->cells[7], 1);

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "color/shade_table.h"
+#include "commands/commands.h"
 #include "memory/memory.h"
-#include "resources/bitmap.h"
-#include "resources/png_file.h"
+#include "png/png_file.h"
+#include "resource_files/bitmap.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/cube_types.h"
@@ -31,14 +32,19 @@ class WorldRenderTest : public WorldTest {
         WorldTest::SetUp();
         BuildLevelShades();
         InitTextures();
+        RegisterTextureCommand();
         Rect bounds;
         RectSet(&bounds, 0, 0, kWidth, kHeight);
         screen = CreateBitmap(&bounds, 16);
         ASSERT_NE(screen, nullptr);
         std::fill_n(Row(0), kWidth * kHeight, kSentinel);
         RectSet(&screen->clipRect, kMargin, kMargin, kWidth - kMargin, kHeight - kMargin);
+        RegisterCameraCommand();
         InitCameraModule(screen, &screen->clipRect);
         InitActors();
+        RegisterActorTypeCommand();
+        RegisterCubeTypeCommand();
+        RegisterWorldLayoutCommand();
         InitWorldLayout(32, 32, 32);
         // Cube type 1, the default world's code: a framed face of its own value per side.
         const int32_t type = NextCubeType();

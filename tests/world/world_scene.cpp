@@ -1,6 +1,7 @@
 #include "world_scene.h"
 
-#include "resources/bitmap.h"
+#include "commands/commands.h"
+#include "resource_files/bitmap.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/cube_types.h"
@@ -10,11 +11,15 @@
 void SceneTest::SetUp() {
     WorldTest::SetUp();
     InitTextures();
+    RegisterTextureCommand();
     screen = MakeScreen16();
     ASSERT_NE(screen, nullptr);
+    RegisterCameraCommand();
     InitCameraModule(screen, &screen->clipRect);
     InitActors();
+    RegisterActorTypeCommand();
     InitCubeTypes();
+    RegisterCubeTypeCommand();
 }
 
 void SceneTest::MakeGrid(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {

@@ -13,7 +13,7 @@
 #include "memory/memory.h"
 #include "pcx/pcx_writer.h"
 #include "platform/content_files.h"
-#include "resources/bitmap.h"
+#include "resource_files/bitmap.h"
 #include "world/world_layout.h"
 
 void WorldTest::SetUp() {

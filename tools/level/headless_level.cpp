@@ -1,12 +1,12 @@
 // The steps of the program's start-up, with a look at the layout between them.
 #include "headless_level.h"
 
-#include "app/app_state.h"
-#include "app/finding_lines.h"
-#include "app/input_state.h"
-#include "app/start_up.h"
+#include "findings/diagnostics.h"
 #include "platform/content_files.h"
-#include "resources/diagnostics.h"
+#include "shell/app_state.h"
+#include "shell/finding_lines.h"
+#include "shell/input_state.h"
+#include "shell/start_up.h"
 #include "world/cube_types.h"
 #include "world/world_layout.h"
 

@@ -11,11 +11,11 @@
 
 #include "memory/memory.h"
 #include "pcx/pcx_writer.h"
-#include "resources/bitmap.h"
-#include "resources/pcx_header.h"
-#include "resources/pcx_reader.h"
-#include "resources/pcx_stream.h"
-#include "resources/png_file.h"
+#include "png/png_file.h"
+#include "resource_files/bitmap.h"
+#include "resource_files/pcx_header.h"
+#include "resource_files/pcx_reader.h"
+#include "resource_files/pcx_stream.h"
 
 namespace {
 

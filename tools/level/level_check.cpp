@@ -2,9 +2,9 @@
 #include "level_check.h"
 
 #include "deflang/keyword_table.h"
+#include "findings/diagnostics.h"
 #include "headless_level.h"
 #include "memory/memory.h"
-#include "resources/diagnostics.h"
 #include "world/actors.h"
 #include "world/cube_types.h"
 #include "world/texture.h"

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/frame_tick.h"
-#include "app/input_state.h"
-#include "app/screen.h"
 #include "headless_level.h"
 #include "memory/memory.h"
-#include "resources/png_file.h"
+#include "png/png_file.h"
+#include "shell/app_state.h"
+#include "shell/frame_tick.h"
+#include "shell/input_state.h"
+#include "shell/screen.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/world_face.h"

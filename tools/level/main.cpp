@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/resources/version.h"
 #include "image_convert.h"
 #include "level_check.h"
 #include "level_render.h"
 #include "new_level.h"
+#include "shell/version.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/resources/icon_images.h"
 #include "app/resources/resource_ids.h"
-#include "app/resources/version.h"
+#include "shell/version.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-// The one instance of the shell's state.
-#include "app/app_state.h"
-
-ApplicationState Application;
-int16_t QuitRequested = 0;

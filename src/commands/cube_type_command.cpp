@@ -1,0 +1,71 @@
+// The NEWCUBETYPE command: CUBESIDE texture, side / SPRITE texture, orientation /
+// RENDERMODE value, in any order and number, until '}' or any other item.
+#include "commands/commands.h"
+#include "deflang/expression.h"
+#include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
+#include "findings/diagnostics.h"
+#include "world/cube_types.h"
+#include "world/texture.h"
+
+// Reads "texture[,] number". A texture expression of 0 (an undefined name counts 0) ends the
+// item there: the rest of it is then read as the next item, which normally ends the block.
+// Any other value reads the whole item, so the block stays in step, but only the reference
+// of a texture already made gives true.
+static bool ReadTextureAndNumber(TextCursor& cursor, Texture** texture, int32_t* number) {
+    int32_t value = EvaluateExpression(cursor);
+    if (value == 0)
+        return false;
+    if (*cursor == ',')
+        ++cursor;
+    *number = EvaluateExpression(cursor);
+    *texture = TextureFromRef(uint32_t(value));
+    if (*texture == nullptr)
+        ReportWarning("the value %d names no texture: this item sets nothing", value);
+    return *texture != nullptr;
+}
+
+static int32_t NewCubeTypeHandler(TextCursor& cursor) {
+    int32_t type = NextCubeType();
+    if (type == 0)
+        ReportError("cube type table full (%d types): this NEWCUBETYPE makes nothing",
+                    kCubeTypeCapacity - 1);
+    uint16_t renderMode = 0;
+    for (;;) {
+        const TextCursor itemStart = cursor;
+        KeywordId item = NextKeyword(cursor);
+        Texture* texture = nullptr;
+        int32_t number = 0;
+        if (item == kKeywordCubeSide) {
+            if (ReadTextureAndNumber(cursor, &texture, &number)) {
+                if (number < 0 || number >= kCubeSides)
+                    ReportWarning("CUBESIDE side %d is none of BACK, TOP, RIGHT, BOTTOM, LEFT, "
+                                  "FRONT (0 to 5)",
+                                  number);
+                SetCubeSide(type, number, texture);
+            }
+        } else if (item == kKeywordSprite) {
+            if (ReadTextureAndNumber(cursor, &texture, &number)) {
+                if (number < kSpriteHorizontal || number > kSpriteDiagonal)
+                    ReportWarning("SPRITE orientation %d is none of HORIZONTAL, VERTICAL, SIDE, "
+                                  "DIAGONAL (6 to 9)",
+                                  number);
+                SetCubeSprite(type, number, texture);
+            }
+        } else if (item == kKeywordRenderMode) {
+            renderMode = uint16_t(EvaluateExpression(cursor));
+        } else {
+            ReportBlockEnd("NEWCUBETYPE", item, itemStart);
+            break;
+        }
+    }
+    // The faces are drawn with the textures' own flags; the mode only says whether this
+    // cube hides the faces of its neighbours.
+    if (renderMode != 0 && type != 0)
+        CubeTypes[type].opaque = (renderMode & kSeeThroughRenderModes) == 0 ? 1 : 0;
+    return type;
+}
+
+void RegisterCubeTypeCommand() {
+    RegisterKeyword("NEWCUBETYPE", 0, 0, NewCubeTypeHandler);
+}

@@ -1,0 +1,78 @@
+// The NEWTEXTURE command: FILENAME, FILENAMES and BITMAP set the bitmap, RENDERMODE the
+// mode applied to all its frames when the block ends, SCALEH and SCALEV the bands; COLOR16
+// is accepted and does nothing. Any other item ends the block.
+#include "commands/commands.h"
+#include "deflang/expression.h"
+#include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
+#include "findings/diagnostics.h"
+#include "geometry/math_tables.h"
+#include "memory/memory.h"
+#include "resource_files/bitmap_ref.h"
+#include "resources/image_loading.h"
+#include "world/texture.h"
+
+static void SetTextureBitmap(Texture* texture, Bitmap* bitmap) {
+    texture->bitmap = bitmap;
+    if (bitmap != nullptr)
+        texture->sourceRect = bitmap->clipRect;
+}
+
+static int16_t BandShift(const char* item, int32_t scale) {
+    const int16_t shift = int16_t(FloorLog2(uint32_t(scale)));
+    ReportScaleNotPowerOfTwo(item, scale, shift, false);
+    return shift;
+}
+
+static int32_t NewTextureHandler(TextCursor& cursor) {
+    // With the table full the block is still read, so that the file goes on after it, but
+    // nothing is loaded and no texture is made.
+    Texture* made = NewTexture();
+    if (made == nullptr)
+        ReportError("texture table full (%d textures): this NEWTEXTURE makes nothing",
+                    kTextureCapacity);
+    Texture unmade;
+    Texture* texture = made != nullptr ? made : &unmade;
+    char name[kFileNameLimit + 1];
+    int32_t value = 0;
+    for (;;) {
+        const TextCursor itemStart = cursor;
+        KeywordId item = NextKeyword(cursor);
+        if (item == kKeywordFileName || item == kKeywordFileNames) {
+            ReadStringAndValue(cursor, name, kFileNameLimit, &value);
+            if (made == nullptr)
+                continue;
+            bool remap = (value & 1) != 0;
+            SetTextureBitmap(texture, item == kKeywordFileName ? LoadBitmap(name, remap)
+                                                               : LoadFrameSequence(name, remap));
+        } else if (item == kKeywordBitmap) {
+            const int32_t value = EvaluateExpression(cursor);
+            Bitmap* bitmap = BitmapFromRef(uint32_t(value));
+            if (bitmap == nullptr && value != 0)
+                ReportWarning("BITMAP value %d names no bitmap", value);
+            SetTextureBitmap(texture, bitmap);
+        } else if (item == kKeywordRenderMode) {
+            texture->renderMode = uint16_t(EvaluateExpression(cursor));
+        } else if (item == kKeywordColor16) {
+            continue;
+        } else if (item == kKeywordScaleH) {
+            texture->horizontalShift = BandShift("SCALEH", EvaluateExpression(cursor));
+        } else if (item == kKeywordScaleV) {
+            texture->verticalShift = BandShift("SCALEV", EvaluateExpression(cursor));
+        } else {
+            ReportBlockEnd("NEWTEXTURE", item, itemStart);
+            break;
+        }
+    }
+    if (made == nullptr)
+        return 0;
+    if (texture->renderMode != 0 && texture->bitmap != nullptr)
+        SetRenderFlags(texture->bitmap, texture->renderMode, true);
+    if (texture->horizontalShift != 0 || texture->verticalShift != 0)
+        texture->spansCells |= kTextureSpansCells;
+    return int32_t(ArenaRef(texture));
+}
+
+void RegisterTextureCommand() {
+    RegisterKeyword("NEWTEXTURE", 0, 0, NewTextureHandler);
+}

@@ -1,0 +1,190 @@
+// Starting Qt, the registry of live windows, resetting for tests, and the hooks.
+#include "platform_qt/qt_backend.h"
+
+#include "platform_qt/display_check.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr const char* kWindowProperty = "quarvelinWindow";
+
+} // namespace
+
+BackendState& Backend() {
+    static BackendState state;
+    return state;
+}
+
+bool PlatformStarted() {
+    return QApplication::instance() != nullptr;
+}
+
+bool IsHeadless() {
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
+Window* LiveWindow(HWND window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (const auto& live : Backend().windows) {
+        if (live.get() == window) {
+            return live.get();
+        }
+    }
+    return nullptr;
+}
+
+DeviceContext& ScreenDeviceContext() {
+    static DeviceContext screen;
+    return screen;
+}
+
+DeviceContext* LiveDeviceContext(HDC dc) {
+    if (dc == nullptr) {
+        return nullptr;
+    }
+    if (dc == &ScreenDeviceContext()) {
+        return dc;
+    }
+    for (const auto& live : Backend().windows) {
+        if (&live->dc == dc) {
+            return dc;
+        }
+    }
+    return nullptr;
+}
+
+Window* AddWindow(std::unique_ptr<Window> window) {
+    Window* added = window.get();
+    added->dc.window = added;
+    Backend().windows.push_back(std::move(window));
+    return added;
+}
+
+void TagWidget(QWidget* widget, Window* window) {
+    widget->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+}
+
+Window* WindowOfWidget(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        const QVariant tag = widget->property(kWindowProperty);
+        if (tag.isValid()) {
+            return LiveWindow(reinterpret_cast<HWND>(tag.value<quintptr>()));
+        }
+    }
+    return nullptr;
+}
+
+QWidget* TopLevelWidget(const Window& window) {
+    return window.widget != nullptr ? window.widget->window() : nullptr;
+}
+
+DWORD MessageTime() {
+    const auto elapsed = std::chrono::steady_clock::now() - Backend().started;
+    return DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void QueueDesktopInput(Window& window, UINT message, WPARAM wParam, LPARAM lParam,
+                       uint8_t inputState, uint32_t character) {
+    const QPoint cursor = QCursor::pos();
+    QueuedMessage queued;
+    queued.msg =
+        MSG{&window, message, wParam, lParam, MessageTime(), POINT{cursor.x(), cursor.y()}};
+    queued.inputState = inputState;
+    queued.character = character;
+    QueueInput(TheMessageQueue(), queued);
+}
+
+void PumpEvents(bool wait) {
+    if (!PlatformStarted()) {
+        return;
+    }
+    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+}
+
+} // namespace platform
+
+namespace {
+
+std::string& ProgramName() {
+    static std::string name;
+    return name;
+}
+
+// While the toolkit starts, its one fatal message is that no platform could be opened,
+// followed by an abort with advice to reinstall; the program says what is missing instead.
+void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), kNoDisplayMessage);
+        std::_Exit(1);
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+} // namespace
+
+HINSTANCE StartPlatform(int& argc, char** argv) {
+    // QApplication keeps a reference to its argument count for the whole run.
+    static int keptArgc = 0;
+    if (!platform::PlatformStarted()) {
+        if (!platform::DisplayNamed(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                    std::getenv("WAYLAND_DISPLAY"))) {
+            return nullptr;
+        }
+        const std::string path = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+        ProgramName() = path.substr(path.find_last_of('/') + 1);
+        keptArgc = argc;
+        const QtMessageHandler previous = qInstallMessageHandler(EndWithoutDisplay);
+        new QApplication(keptArgc, argv);
+        qInstallMessageHandler(previous);
+        argc = keptArgc;
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    return &platform::TheModule();
+}
+
+void ResetPlatformState() {
+    platform::CloseHelpViewer();
+    platform::BackendState& state = platform::Backend();
+    while (!state.windows.empty()) {
+        // Top-level windows first: destroying one takes its owned dialogs and controls along.
+        auto topLevel = std::find_if(state.windows.begin(), state.windows.end(), [](const auto& w) {
+            return w->kind != platform::WindowKind::Control;
+        });
+        DestroyWindow(topLevel != state.windows.end() ? topLevel->get()
+                                                      : state.windows.front().get());
+    }
+    platform::ClearQueue(platform::TheMessageQueue());
+    state.dialogShownHook = nullptr;
+    state.messageBoxHook = nullptr;
+    state.helpShownHook = nullptr;
+    platform::PumpEvents(false);
+}
+
+void SetFramePacing(bool enabled) {
+    platform::Backend().pacingEnabled = enabled;
+}
+
+void SetDialogShownHook(std::function<void(HWND dialog)> hook) {
+    platform::Backend().dialogShownHook = std::move(hook);
+}
+
+void SetMessageBoxHook(
+    std::function<int(HWND owner, const char* text, const char* caption, UINT type)> hook) {
+    platform::Backend().messageBoxHook = std::move(hook);
+}
+
+void SetHelpShownHook(std::function<void(const HelpRequest& request)> hook) {
+    platform::Backend().helpShownHook = std::move(hook);
+}

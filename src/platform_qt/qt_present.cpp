@@ -1,0 +1,283 @@
+// Device contexts and presentation. StretchDIBits converts the bitmap into 32-bit pixels,
+// stretches them over the client area in device pixels (so the picture stays crisp at any
+// screen scale) and shows the result at once. The converted pixels are kept, so a window
+// that is resized or exposed while the program presents nothing (a wait for a click)
+// shows the same picture stretched to its new size. In a window on a real display each
+// presentation first waits for the next refresh of the window's screen, so the program's
+// ticks run at the display's rate; a hidden window waits for nothing.
+#include "platform_qt/qt_frame_widgets.h"
+
+#include "platform_qt/dib_stretch.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr double kFallbackRefreshRate = 60.0;
+constexpr int kLargestSourceSide = 1 << 15;
+// Stretches that no later one covers; past this many the oldest go.
+constexpr size_t kKeptStretches = 64;
+
+// The screen a live device context draws on; the screen's own context gives the primary one.
+QScreen* ScreenOf(const DeviceContext& dc) {
+    if (dc.window != nullptr && dc.window->widget != nullptr &&
+        dc.window->widget->screen() != nullptr) {
+        return dc.window->widget->screen();
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+QColor BackgroundOf(const Window& window, const QWidget& client) {
+    // A class brush is a system colour index + 1; the window colour is the only one used.
+    const auto brush = reinterpret_cast<uintptr_t>(
+        window.windowClass != nullptr ? window.windowClass->fields.hbrBackground : nullptr);
+    return brush == uintptr_t(COLOR_WINDOW + 1) ? client.palette().color(QPalette::Base)
+                                                : client.palette().color(QPalette::Window);
+}
+
+int ToDevice(int logical, double ratio) {
+    return int(std::lround(logical * ratio));
+}
+
+// The presented image always matches the client area in device pixels.
+void FitPresentedImage(Window& window) {
+    const QSize logical = ClientSize(window);
+    const double ratio = window.client->devicePixelRatioF();
+    const QSize device(ToDevice(logical.width(), ratio), ToDevice(logical.height(), ratio));
+    if (device.isEmpty()) {
+        window.presented = QImage();
+        return;
+    }
+    if (window.presented.size() != device) {
+        window.presented = QImage(device, QImage::Format_RGB32);
+        window.presented.fill(BackgroundOf(window, *window.client));
+    }
+    // Set here, not while painting: changing it on a shared copy would copy every pixel.
+    if (window.presented.devicePixelRatio() != ratio) {
+        window.presented.setDevicePixelRatio(ratio);
+    }
+}
+
+// A coordinate of the client area the stretches were made for, on the client area now.
+int Rescaled(int value, int madeFor, int now) {
+    return madeFor > 0 ? int(int64_t(value) * now / madeFor) : value;
+}
+
+void ApplyStretch(Window& window, const KeptStretch& stretch) {
+    const QSize now = ClientSize(window);
+    const QSize made = window.stretchedFor;
+    const QRect& d = stretch.destination;
+    const double ratio = window.client->devicePixelRatioF();
+    const int left = ToDevice(Rescaled(d.x(), made.width(), now.width()), ratio);
+    const int top = ToDevice(Rescaled(d.y(), made.height(), now.height()), ratio);
+    const int right = ToDevice(Rescaled(d.x() + d.width(), made.width(), now.width()), ratio);
+    const int bottom = ToDevice(Rescaled(d.y() + d.height(), made.height(), now.height()), ratio);
+    PixelSurface surface{reinterpret_cast<uint32_t*>(window.presented.bits()),
+                         window.presented.width(), window.presented.height(),
+                         int(window.presented.bytesPerLine() / 4)};
+    StretchNearest(stretch.source.data(), stretch.width, stretch.height, surface, left, top,
+                   right - left, bottom - top);
+}
+
+// Keeps the conversion in scratch as the stretch onto destination. Stretches the new one
+// covers are dropped, and the buffer of one of them becomes the next scratch.
+KeptStretch& KeepStretch(Window& window, const QRect& destination, int width, int height) {
+    std::vector<uint32_t> spare;
+    std::erase_if(window.stretches, [&](KeptStretch& kept) {
+        if (!destination.contains(kept.destination)) {
+            return false;
+        }
+        spare.swap(kept.source);
+        return true;
+    });
+    if (window.stretches.size() >= kKeptStretches) {
+        window.stretches.erase(window.stretches.begin());
+    }
+    KeptStretch& kept = window.stretches.emplace_back();
+    kept.source.swap(window.scratch);
+    kept.width = width;
+    kept.height = height;
+    kept.destination = destination;
+    window.scratch.swap(spare);
+    return kept;
+}
+
+void WaitForRefresh(const Window& window) {
+    BackendState& state = Backend();
+    const QWindow* native = window.widget->windowHandle();
+    if (!state.pacingEnabled || IsHeadless() || native == nullptr || !native->isExposed()) {
+        return;
+    }
+    const QScreen* screen = window.widget->screen();
+    double rate = screen != nullptr ? screen->refreshRate() : 0.0;
+    if (!(rate >= 20.0 && rate <= 1000.0)) {
+        rate = kFallbackRefreshRate;
+    }
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / rate));
+    const auto now = std::chrono::steady_clock::now();
+    const auto deadline = state.lastPresentation + period;
+    // A presentation that comes late starts a new rhythm instead of catching up in a burst.
+    if (deadline <= now) {
+        state.lastPresentation = now;
+        return;
+    }
+    std::this_thread::sleep_until(deadline);
+    state.lastPresentation = deadline;
+}
+
+void Show(Window& window) {
+    if (!window.client->isVisible() || window.widget->isMinimized()) {
+        return;
+    }
+    WaitForRefresh(window);
+    window.client->repaint();
+}
+
+} // namespace
+
+void StretchKeptAgain(Window& window) {
+    if (window.client == nullptr) {
+        return;
+    }
+    const QSize before = window.presented.size();
+    FitPresentedImage(window);
+    if (window.presented.isNull() || window.presented.size() == before) {
+        return;
+    }
+    for (const KeptStretch& stretch : window.stretches) {
+        ApplyStretch(window, stretch);
+    }
+}
+
+void ClientWidget::paintEvent(QPaintEvent*) {
+    StretchKeptAgain(*window_);
+    QPainter painter(this);
+    const QImage& picture = window_->presented;
+    const double ratio = devicePixelRatioF();
+    const QSize shown = picture.isNull()
+                            ? QSize(0, 0)
+                            : QSize(int(picture.width() / ratio), int(picture.height() / ratio));
+    if (shown.width() < width() || shown.height() < height()) {
+        painter.fillRect(rect(), BackgroundOf(*window_, *this));
+    }
+    if (!picture.isNull()) {
+        painter.drawImage(QPointF(0, 0), picture);
+    }
+}
+
+} // namespace platform
+
+using platform::LiveWindow;
+using platform::Window;
+
+HDC GetDC(HWND handle) {
+    if (handle == nullptr) {
+        return &platform::ScreenDeviceContext();
+    }
+    Window* window = LiveWindow(handle);
+    return window != nullptr ? &window->dc : nullptr;
+}
+
+int ReleaseDC(HWND, HDC dc) {
+    return platform::LiveDeviceContext(dc) != nullptr ? 1 : 0;
+}
+
+int GetDeviceCaps(HDC handle, int index) {
+    const platform::DeviceContext* dc = platform::LiveDeviceContext(handle);
+    if (!platform::PlatformStarted() || dc == nullptr) {
+        return 0;
+    }
+    const QScreen* screen = platform::ScreenOf(*dc);
+    if (screen == nullptr) {
+        return 0;
+    }
+    switch (index) {
+    case HORZRES:
+        return screen->geometry().width();
+    case VERTRES:
+        return screen->geometry().height();
+    case LOGPIXELSX:
+        return int(std::lround(screen->logicalDotsPerInchX()));
+    case LOGPIXELSY:
+        return int(std::lround(screen->logicalDotsPerInchY()));
+    default:
+        return 0;
+    }
+}
+
+int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, int sourceX,
+                  int sourceY, int sourceWidth, int sourceHeight, const void* bits,
+                  const BITMAPINFO* info, UINT colourUse, DWORD rasterOperation) {
+    const platform::DeviceContext* context = platform::LiveDeviceContext(dc);
+    Window* window = context != nullptr ? context->window : nullptr;
+    if (window == nullptr || window->kind != platform::WindowKind::Frame ||
+        window->client == nullptr || info == nullptr || bits == nullptr ||
+        colourUse != DIB_RGB_COLORS || rasterOperation != SRCCOPY || destWidth <= 0 ||
+        destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0 ||
+        sourceWidth > platform::kLargestSourceSide || sourceHeight > platform::kLargestSourceSide) {
+        return 0;
+    }
+    // A minimised window draws nothing and keeps the picture it had for its return.
+    const QSize client = platform::ClientSize(*window);
+    if (client.isEmpty()) {
+        return 0;
+    }
+    window->scratch.resize(size_t(sourceWidth) * size_t(sourceHeight));
+    if (!platform::ConvertDib16(info->bmiHeader, bits, sourceX, sourceY, sourceWidth, sourceHeight,
+                                window->scratch.data())) {
+        return 0;
+    }
+    // A picture made for another size of the client area is replaced, not mixed in.
+    if (client != window->stretchedFor) {
+        window->stretches.clear();
+        window->stretchedFor = client;
+    }
+    const platform::KeptStretch& kept = platform::KeepStretch(
+        *window, QRect(destX, destY, destWidth, destHeight), sourceWidth, sourceHeight);
+    const QSize before = window->presented.size();
+    platform::StretchKeptAgain(*window);
+    if (window->presented.isNull()) {
+        return 0;
+    }
+    if (window->presented.size() == before) {
+        platform::ApplyStretch(*window, kept);
+    }
+    ++window->presentations;
+    platform::Show(*window);
+    return sourceHeight;
+}
+
+bool ReadPresentedFrame(HWND handle, PresentedFrame* frame) {
+    Window* window = LiveWindow(handle);
+    if (window == nullptr || frame == nullptr) {
+        return false;
+    }
+    platform::StretchKeptAgain(*window);
+    if (window->presented.isNull()) {
+        return false;
+    }
+    const QImage& picture = window->presented;
+    frame->width = picture.width();
+    frame->height = picture.height();
+    frame->pixels.resize(size_t(frame->width) * size_t(frame->height));
+    for (int y = 0; y < frame->height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+        std::copy(row, row + frame->width, frame->pixels.begin() + ptrdiff_t(y) * frame->width);
+    }
+    return true;
+}
+
+uint64_t PresentationCount(HWND handle) {
+    Window* window = LiveWindow(handle);
+    return window != nullptr ? window->presentations : 0;
+}

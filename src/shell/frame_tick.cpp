@@ -1,0 +1,74 @@
+// The frame tick and the camera's start. Speeds are per tick: an offset of 16 pixels moves
+// the camera 1/16 of a cell. Positions are unbounded, so the arithmetic wraps at 32 bits.
+#include "shell/frame_tick.h"
+
+#include "geometry/math_tables.h"
+#include "shell/app_state.h"
+#include "shell/input_state.h"
+#include "shell/screen.h"
+#include "world/world_draw.h"
+#include "world/world_layout.h"
+
+namespace {
+
+// 32-bit products and sums that wrap instead of overflowing.
+int32_t WrapMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+int32_t WrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+int16_t RoundDownTo16(int16_t value) {
+    return static_cast<int16_t>((value >> 4) << 4);
+}
+
+} // namespace
+
+void PlaceCameraAtStart() {
+    LayoutStartPosition(CurrentLayout, &MainCamera->position);
+}
+
+void RunFrameTicks(TickFunction tick) {
+    for (int i = 0; i < kTicksPerMessage; ++i)
+        tick();
+}
+
+Angle DriftHeading(Angle heading) {
+    if ((heading & kHeadingDriftMask) != 0)
+        heading = static_cast<Angle>(heading - kHeadingDriftStep);
+    return heading;
+}
+
+MouseOffset MouseOffsetFromCentre(const Rect* windowRect, int16_t mouseX, int16_t mouseY) {
+    const int16_t centreX = FixedToInt(WrapAdd(windowRect->left, windowRect->right) >> 1);
+    const int16_t centreY = FixedToInt(WrapAdd(windowRect->top, windowRect->bottom) >> 1);
+    return MouseOffset{RoundDownTo16(static_cast<int16_t>(mouseX - centreX)),
+                       RoundDownTo16(static_cast<int16_t>(mouseY - centreY))};
+}
+
+void MoveCameraByMouse(Camera* camera, MouseOffset offset, bool leftButton) {
+    const Fixed sine = SinLookup(camera->heading);
+    const Fixed cosine = CosLookup(camera->heading);
+    Vector3& p = camera->position;
+    p.x = WrapAdd(p.x, WrapMul(cosine, offset.dx) >> 8);
+    p.y = WrapAdd(p.y, WrapMul(sine, offset.dx) >> 8);
+    if (!leftButton) {
+        p.z = WrapAdd(p.z, -offset.dy * 256);
+    } else {
+        p.y = WrapAdd(p.y, -(WrapMul(cosine, offset.dy) >> 8));
+        p.x = WrapAdd(p.x, WrapMul(sine, offset.dy) >> 8);
+    }
+    if (p.z < 0)
+        p.z = 0;
+}
+
+void FrameTick() {
+    Camera* camera = MainCamera;
+    camera->heading = DriftHeading(camera->heading);
+    const MousePosition mouse = GetMousePosition();
+    MoveCameraByMouse(camera, MouseOffsetFromCentre(&WindowRect, mouse.x, mouse.y),
+                      IsLeftButtonDown() != 0);
+    DrawWorldFrame();
+    PresentScreen();
+}

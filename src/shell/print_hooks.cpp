@@ -1,0 +1,47 @@
+// What the PRINT and WAITCLICK statements need from the shell: the drawing target, the
+// screen's presentation, the left button and the host's message pump for the wait. Without
+// a pump the wait ends at once.
+#include "deflang/print_statement.h"
+#include "resources/blit.h"
+#include "shell/input_state.h"
+#include "shell/screen.h"
+#include "shell/shell_host.h"
+#include "shell/start_up.h"
+#include "text/print_text_hooks.h"
+
+namespace {
+
+void TargetClip(Rect* clip) {
+    *clip = DrawingTarget != nullptr ? DrawingTarget->clipRect : Rect{};
+}
+
+void ClearTargetRect(const Rect* rect) {
+    if (DrawingTarget != nullptr)
+        FillRect(DrawingTarget, rect, 0);
+}
+
+void Present() {
+    PresentScreen();
+}
+
+bool LeftButtonHeld() {
+    return IsLeftButtonDown() != 0;
+}
+
+bool PumpHostMessages() {
+    const ShellHost& host = CurrentShellHost();
+    return host.pumpMessages != nullptr && host.pumpMessages();
+}
+
+} // namespace
+
+void InstallPrintHooks() {
+    PrintHooks hooks;
+    hooks.drawingTargetClip = TargetClip;
+    hooks.clearRect = ClearTargetRect;
+    hooks.presentScreen = Present;
+    hooks.isLeftButtonDown = LeftButtonHeld;
+    hooks.pumpMessages = PumpHostMessages;
+    AddPrintTextHooks(&hooks, &DrawingTarget);
+    SetPrintHooks(hooks);
+}
