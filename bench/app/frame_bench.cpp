@@ -12,6 +12,7 @@
 #include "platform/content_files.h"
 #include "png/png_file.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 #include "shell/start_up.h"
 #include "world/world_draw.h"
 
@@ -43,7 +44,7 @@ void BM_FrameTickDefaultWorld(benchmark::State& state) {
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     // The cleared view is black; so may be a texel of a far, dark layer.
-    const auto* pixel = reinterpret_cast<const uint16_t*>(BitmapPixels(&ScreenBitmap));
+    const auto* pixel = reinterpret_cast<const uint16_t*>(BitmapPixels(&Screen().ScreenBitmap));
     int64_t lit = 0;
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
         lit += pixel[i] != 0;
@@ -51,7 +52,7 @@ void BM_FrameTickDefaultWorld(benchmark::State& state) {
     // QUARVELIN_FRAME_PNG=path keeps the last frame, to look at.
     if (const char* path = std::getenv("QUARVELIN_FRAME_PNG")) {
         std::string error;
-        if (!WritePngFile(path, BitmapToRgb(&ScreenBitmap, nullptr, 2, false), &error))
+        if (!WritePngFile(path, BitmapToRgb(&Screen().ScreenBitmap, nullptr, 2, false), &error))
             state.SkipWithError(error.c_str());
     }
 }
@@ -64,7 +65,7 @@ void BM_FlipScreenRows(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        FlipBitmapRows(&ScreenBitmap);
+        FlipBitmapRows(&Screen().ScreenBitmap);
         benchmark::ClobberMemory();
     }
 }

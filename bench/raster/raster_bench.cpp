@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "pixels/shade_table.h"
 #include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
@@ -51,7 +52,7 @@ void SetUp() {
     gShades[0] = 32768;
     for (int e = 0; e < 32768; ++e)
         gShades[kShadeTableHeaderWords + e] = static_cast<uint16_t>((e * 3) & 0x3FFF);
-    ShadeTable = gShades.data();
+    Pixels().ShadeTable = gShades.data();
     Rect r;
     RectSet(&r, 0, 0, kWidth, kHeight);
     gScreen = CreateBitmap(&r, 16);
@@ -102,7 +103,7 @@ void BM_PerPixelFloor(benchmark::State& state) {
     std::vector<uint8_t> texels(kWidth * kHeight);
     for (size_t i = 0; i < texels.size(); ++i)
         texels[i] = BitmapPixels(gTexture)[i % (64 * 64)];
-    const uint16_t* colours = ShadeTable + kShadeTableHeaderWords + kDefaultShadeOffset;
+    const uint16_t* colours = Pixels().ShadeTable + kShadeTableHeaderWords + kDefaultShadeOffset;
     for (auto _ : state) {
         uint16_t* d = ScreenPixels();
         const uint8_t* s = texels.data();

@@ -8,6 +8,7 @@
 #include "findings/diagnostics.h"
 #include "world/actors.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 
 static int32_t NewActorTypeHandler(TextCursor& cursor) {
     Fixed size = 0;
@@ -37,7 +38,7 @@ static int32_t NewActorTypeHandler(TextCursor& cursor) {
     }
     const int16_t index = CreateActorType(texture, size, moveType);
     if (index < 0) {
-        ++ActorLimits.typesDropped;
+        ++World().ActorLimits.typesDropped;
         ReportError("actor type table full (%d types): this NEWACTORTYPE makes nothing",
                     kActorTypeCapacity);
         return 0;

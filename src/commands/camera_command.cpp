@@ -10,6 +10,7 @@
 #include "resource_files/bitmap.h"
 #include "world/camera.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 
 static int16_t ScaleShift(const char* item, int32_t scale) {
     const int16_t shift = SignedFloorLog2(scale);
@@ -18,7 +19,7 @@ static int16_t ScaleShift(const char* item, int32_t scale) {
 }
 
 static int32_t NewCameraHandler(TextCursor& cursor) {
-    Camera* camera = MainCamera;
+    Camera* camera = World().MainCamera;
     Texture* backdrop = nullptr;
     for (;;) {
         const TextCursor itemStart = cursor;

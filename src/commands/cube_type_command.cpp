@@ -7,6 +7,7 @@
 #include "findings/diagnostics.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 
 // Reads "texture[,] number". A texture expression of 0 (an undefined name counts 0) ends the
 // item there: the rest of it is then read as the next item, which normally ends the block.
@@ -62,7 +63,7 @@ static int32_t NewCubeTypeHandler(TextCursor& cursor) {
     // The faces are drawn with the textures' own flags; the mode only says whether this
     // cube hides the faces of its neighbours.
     if (renderMode != 0 && type != 0)
-        CubeTypes[type].opaque = (renderMode & kSeeThroughRenderModes) == 0 ? 1 : 0;
+        World().CubeTypes[type].opaque = (renderMode & kSeeThroughRenderModes) == 0 ? 1 : 0;
     return type;
 }
 

@@ -4,6 +4,7 @@
 // rounding of its offset.
 #include <cmath>
 
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "raster/draw_face.h"
 #include "raster/saturate.h"
@@ -32,7 +33,7 @@ Fixed Unturned(Fixed value, Fixed centre) {
 
 void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading) {
     // Before the sine table is built there is no turn to make.
-    if (SineTable == nullptr) {
+    if (Math().SineTable == nullptr) {
         *destination = *source;
         return;
     }

@@ -73,12 +73,6 @@ struct ActorLimitCounts {
     int32_t followersWithoutLeader = 0; // FOLLOWER actors that found no actor to follow
 };
 
-// The tables (null before InitActors) and the number of types defined.
-extern ActorType* ActorTypeTable;
-extern int16_t ActorTypeCount;
-extern ActorList* Actors;
-extern ActorLimitCounts ActorLimits;
-
 // Allocates the type table and the ActorList, count 0, and registers NEWACTORTYPE.
 void InitActors();
 // Fills the next entry from the texture, the size (Fixed: 1.0 is one cell) and the move

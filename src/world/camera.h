@@ -31,8 +31,6 @@ struct Camera {
 
 // The one camera. It starts as a zero record outside the arena, so that drawing code can
 // be tried without start-up; InitCameraModule moves it into the arena, where the
-// definition language can name it.
-extern Camera* MainCamera;
 
 // Moves the camera into the arena, then InitCamera with no backdrop.
 void InitCameraModule(Bitmap* target, const Rect* viewRect);

@@ -23,8 +23,6 @@ struct Texture {
 };
 
 // The table (null before InitTextures) and the number of entries made.
-extern Texture* TextureTable;
-extern int16_t TextureCount;
 
 // Count 0 and allocates the table (InitMemory first).
 void InitTextures();

@@ -1,6 +1,7 @@
 // Where the world meets the rasteriser: every cube face, sprite and actor that projection
 // makes is handed to DrawFace here, in the traversal's order.
 #include "world/world_draw.h"
+#include "world/world_state.h"
 
 #include "raster/draw_face.h"
 #include "world/actors.h"
@@ -26,26 +27,26 @@ void DrawWorldFace(const WorldFace* face) {
 
 void DrawCube(int32_t x, int32_t y, int32_t z, int16_t level) {
     CellFaces faces;
-    ProjectCell(CurrentLayout, MainCamera, x, y, z, level, &faces);
+    ProjectCell(World().CurrentLayout, World().MainCamera, x, y, z, level, &faces);
     for (int i = 0; i < faces.count; ++i)
         DrawWorldFace(&faces.faces[i]);
 }
 
 void DrawActorsInCell(int32_t x, int32_t y, int32_t z) {
-    EmitActorsInCell(Actors, MainCamera, x, y, z, &kRasterSink);
+    EmitActorsInCell(World().Actors, World().MainCamera, x, y, z, &kRasterSink);
 }
 
 void DrawWorldBox(const Box3* viewBox) {
     // The rasteriser draws into the camera's target and turns faces about its view centre.
-    const Camera* camera = MainCamera;
+    const Camera* camera = World().MainCamera;
     FaceView.target = camera->target;
     FaceView.viewCentre = camera->viewCentre;
     FaceView.heading = camera->heading;
-    EmitWorldBox(CurrentLayout, camera, Actors, viewBox, &kRasterSink);
+    EmitWorldBox(World().CurrentLayout, camera, World().Actors, viewBox, &kRasterSink);
 }
 
 void DrawWorld() {
-    const Box3 viewBox = CameraViewBox(MainCamera);
+    const Box3 viewBox = CameraViewBox(World().MainCamera);
     DrawWorldBox(&viewBox);
 }
 

@@ -2,15 +2,13 @@
 // distances of the packing (x fastest, then z, then y), so grids of any size are indexed
 // correctly; for sizes that are powers of two they equal the shift form.
 #include "world/world_layout.h"
+#include "world/world_state.h"
 
 #include <cstdint>
 
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "world/cube_types.h"
-
-static WorldLayout TheLayout;
-WorldLayout* CurrentLayout = &TheLayout;
 
 // The memory manager stops the program when no free range can hold a block, so a grid that
 // a layout image asks for is first measured against what the arena can still place.
@@ -39,7 +37,7 @@ bool CreateWorldGrid(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
         return false;
     }
 
-    WorldLayout* layout = CurrentLayout;
+    WorldLayout* layout = World().CurrentLayout;
     // Nothing keeps the arrays of an earlier grid, so their room goes back to the arena.
     if (layout->cells != nullptr)
         FreeBlock(layout->cells);
@@ -58,7 +56,7 @@ bool CreateWorldGrid(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
 }
 
 void FillDefaultLayout() {
-    WorldLayout* layout = CurrentLayout;
+    WorldLayout* layout = World().CurrentLayout;
     if (layout->cells == nullptr)
         return;
     int32_t count = CellCount(layout);
@@ -90,7 +88,7 @@ void LayoutStartPosition(const WorldLayout* layout, Vector3* position) {
 void InitWorldLayout(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
     InitCubeTypes();
     // Start-up: arrays left from an earlier arena are not this arena's to free.
-    *CurrentLayout = WorldLayout{};
+    *World().CurrentLayout = WorldLayout{};
     CreateWorldGrid(sizeX, sizeY, sizeZ);
     FillDefaultLayout();
 }

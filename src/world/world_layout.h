@@ -24,7 +24,6 @@ struct WorldLayout {
 };
 
 // The one layout of the program.
-extern WorldLayout* CurrentLayout;
 
 // Clears the cube types, then makes the default grid and fills it with random cubes of
 // type 1.

@@ -3,9 +3,11 @@
 // input chooses, so that odd sizes also reach the blits.
 #include "color/shade_table.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "platform/content_files.h"
 #include "resource_files/pcx_reader.h"
 #include "resources/blit.h"
+#include "shell/engine_context.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +25,7 @@ Bitmap* gScreen = nullptr;
 std::vector<uint16_t> gShades;
 
 void SetUp() {
+    CreateEngineContext(); // one engine for the whole run
     InitMemory();
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("quarvelin_fuzz_pcx_" + std::to_string(getpid()));
@@ -31,7 +34,7 @@ void SetUp() {
     gHostPath = (root / "QUARVLIN" / "RSRC" / "PCX" / "Fuzz" / "Input.PCX").string();
     gShades.assign(kShadeTableHeaderWords + 32768, 0x1111);
     gShades[0] = 32768;
-    ShadeTable = gShades.data();
+    Pixels().ShadeTable = gShades.data();
     Rect r;
     RectSet(&r, 0, 0, 64, 48);
     gScreen = CreateBitmap(&r, 16);

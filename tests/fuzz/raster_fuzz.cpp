@@ -7,10 +7,13 @@
 // so that reading or writing past them is caught, and every target pixel outside the clip
 // rectangle must keep its sentinel.
 #include "color/shade_table.h"
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
+#include "shell/engine_context.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -30,15 +33,16 @@ std::vector<uint16_t> gShades;
 std::vector<Fixed> gSines;
 
 void SetUp() {
+    CreateEngineContext(); // one engine for the whole run
     InitMemory();
     gShades.assign(kShadeTableHeaderWords + kShadeTableEntries, 0);
     gShades[0] = static_cast<uint16_t>(kShadeTableEntries);
     for (int e = 0; e < kShadeTableEntries; ++e)
         gShades[kShadeTableHeaderWords + e] = static_cast<uint16_t>((e * 5 + 1) & 0x7FFF);
-    ShadeTable = gShades.data();
+    Pixels().ShadeTable = gShades.data();
     gSines.assign(kSineEntries, 0);
     BuildSineTable(gSines.data());
-    SineTable = gSines.data();
+    Math().SineTable = gSines.data();
 }
 
 // A bitmap record over pixels held outside the arena.

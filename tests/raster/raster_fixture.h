@@ -9,8 +9,10 @@
 #include <functional>
 #include <vector>
 
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "pixels/shade_table.h"
 #include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
@@ -50,21 +52,21 @@ class RasterTest : public testing::Test {
   protected:
     void SetUp() override {
         InitMemory();
-        savedShades = ShadeTable;
-        savedSines = SineTable;
+        savedShades = Pixels().ShadeTable;
+        savedSines = Math().SineTable;
         shades.assign(kShadeTableHeaderWords + 32768, 0);
         shades[0] = 32768;
         for (int e = 0; e < 32768; ++e)
             shades[kShadeTableHeaderWords + e] = ShadeEntryFor(e);
-        ShadeTable = shades.data();
+        Pixels().ShadeTable = shades.data();
         sines.assign(kSineEntries, 0);
         BuildSineTable(sines.data());
-        SineTable = sines.data();
+        Math().SineTable = sines.data();
         FaceView = RasterView{};
     }
     void TearDown() override {
-        ShadeTable = savedShades;
-        SineTable = savedSines;
+        Pixels().ShadeTable = savedShades;
+        Math().SineTable = savedSines;
         FaceView = RasterView{};
     }
 

@@ -7,6 +7,7 @@
 #include "resource_files/bitmap.h"
 #include "resource_files/render_flags.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 #include "world_test_support.h"
 
 namespace {
@@ -27,13 +28,13 @@ Texture* Named(const char* name) {
 TEST_F(TextureTest, NewTexturesStartPlainAndAFullTableMakesNoMore) {
     for (int i = 0; i < kTextureCapacity; ++i) {
         Texture* texture = NewTexture();
-        ASSERT_EQ(texture, &TextureTable[i]);
+        ASSERT_EQ(texture, &World().TextureTable[i]);
         EXPECT_EQ(texture->renderMode, AUTOTRANS);
         EXPECT_EQ(texture->bitmap, nullptr);
         EXPECT_EQ(texture->spansCells | texture->horizontalShift | texture->verticalShift, 0);
     }
     EXPECT_EQ(NewTexture(), nullptr);
-    EXPECT_EQ(TextureCount, kTextureCapacity);
+    EXPECT_EQ(World().TextureCount, kTextureCapacity);
     // The block is still read, so the file goes on, but no name is bound.
     RunDefinitionText("NEWTEXTURE Late {\nSCALEH 4\nCOLOR16\n}\nDEFINE {\nVALUE After 5\n}\n");
     EXPECT_EQ(NameValue("Late"), 0);
@@ -48,7 +49,7 @@ TEST_F(TextureTest, OnlyReferencesOfMadeTexturesAreTextures) {
     EXPECT_EQ(TextureFromRef(ArenaRef(second)), second);
     EXPECT_EQ(TextureFromRef(0), nullptr);
     EXPECT_EQ(TextureFromRef(ArenaRef(first) + 4), nullptr);
-    EXPECT_EQ(TextureFromRef(ArenaRef(&TextureTable[2])), nullptr) << "not made yet";
+    EXPECT_EQ(TextureFromRef(ArenaRef(&World().TextureTable[2])), nullptr) << "not made yet";
     EXPECT_EQ(TextureFromRef(ArenaRef(first) - sizeof(Texture)), nullptr);
     EXPECT_EQ(TextureFromRef(0xFFFFFFFFu), nullptr);
 }

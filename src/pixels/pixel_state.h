@@ -1,0 +1,13 @@
+// The pixel base's record: the shade table, a block of the arena that the colour tables
+// build. A member of the engine context.
+#pragma once
+
+#include <cstdint>
+
+struct PixelTables {
+    uint16_t* ShadeTable = nullptr; // null until the colour tables are built
+};
+
+// The record the drawers read from now on (null: none).
+void BindPixelTables(PixelTables* tables);
+PixelTables& Pixels();
