@@ -2,16 +2,16 @@
 #include "app/level_findings.h"
 
 #include <cstdio>
-#include <string>
 
+#include "findings/diagnostics.h"
 #include "platform/content_files.h"
-#include "shell/finding_lines.h"
+#include "shell/findings_list.h"
 #include "shell/start_up.h"
 
 namespace {
 
 struct Listener {
-    bool print = false;
+    bool printed = false;
     int errors = 0;
 };
 
@@ -30,20 +30,29 @@ void Hear(const Diagnostic& finding, void* context) {
     auto* listener = static_cast<Listener*>(context);
     if (finding.severity == DiagnosticSeverity::Error)
         ++listener->errors;
-    if (listener->print)
-        std::fprintf(stderr, "%s\n", FindingLine(finding, "quarvelin").c_str());
 }
 
 } // namespace
 
-void ListenToLevelFindings(bool print) {
+void PrintLevelFindings(const std::string& contentName) {
+    LevelToLoad load;
+    load.contentDirectory = ContentDirectory();
+    load.contentName = contentName;
+    load.level = StartLevel();
+    const LevelFindings findings = LoadLevelFindings(load);
+    TearDownEngine();
+    for (const LevelFinding& finding : findings.list)
+        std::fprintf(stderr, "%s\n", FindingLine(finding, "quarvelin").c_str());
+}
+
+void ListenToLevelFindings(bool printed) {
     gListener = Listener{};
-    gListener.print = print;
+    gListener.printed = printed;
     SetDiagnosticSink(Hear, &gListener);
 }
 
 void AnnounceLevelErrors() {
-    if (gListener.errors == 0 || gListener.print)
+    if (gListener.errors == 0 || gListener.printed)
         return;
     std::fprintf(stderr,
                  "quarvelin: the level \"%s\" reported %d error%s; "

@@ -1,10 +1,18 @@
-// The program's own listener for what loading the level found. It stays silent, as a
-// player expects, unless --warnings asked for the findings; a level with errors then gets
-// one line on standard error pointing the author at the level-author tool.
+// The program's findings. It stays silent while a level loads, as a player expects; with
+// --warnings the level is first loaded headless through the one findings source the
+// level-author tool uses, and its findings go to standard error, so both list the same.
+// A level with errors that were not printed gets one line on standard error pointing the
+// author at the level-author tool.
 #pragma once
 
-// Installs the listener; with print, every finding goes to standard error as it is made.
-void ListenToLevelFindings(bool print);
+#include <string>
+
+// Loads the start level of the content directory headless and prints every finding, paths
+// behind contentName (the directory as the author named it); the engine is torn down again.
+void PrintLevelFindings(const std::string& contentName);
+// Installs the listener that counts the errors of the load to come; printed: they were
+// printed already.
+void ListenToLevelFindings(bool printed);
 // After the level has loaded: the one line about its errors, when there were any and they
 // were not printed already.
 void AnnounceLevelErrors();

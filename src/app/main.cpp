@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
         RegisterHelpDocument(QuarvelinHelpDocument(help.c_str()));
 
     SetStartLevel(options.level.c_str());
+    if (options.warnings)
+        PrintLevelFindings(options.contentDirectory.empty() ? ContentDirectory()
+                                                            : options.contentDirectory);
     ListenToLevelFindings(options.warnings);
     InstallWindowedShell();
     SetStartFullScreen(options.fullScreen);

@@ -7,8 +7,10 @@
 #include "findings/diagnostics.h"
 #include "resource_files/pcx_reader.h"
 #include "resource_files/resource_path.h"
+#include "resource_files/resource_suggestion.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -58,12 +60,15 @@ static void ReportPaletteUnread(const char* name, const char* outcome) {
         return;
     char path[kResourcePathBytes];
     BuildResourcePath("PCX", name, path);
-    if (!FileExists(path))
-        ReportError("palette \"%s\" not found (tried %s): %s", name, ProgramPathForFindings(path),
-                    outcome);
-    else
+    if (!FileExists(path)) {
+        const std::string suggestion = SuggestResourceName("PCX", name);
+        FindingDetail detail;
+        detail.suggestion = suggestion.c_str();
+        ReportErrorAt(detail, "palette \"%s\" not found (tried %s): %s", name,
+                      ProgramPathForFindings(path).c_str(), outcome);
+    } else
         ReportError("palette \"%s\" (%s) holds no 256-colour palette: %s", name,
-                    ProgramPathForFindings(path), outcome);
+                    ProgramPathForFindings(path).c_str(), outcome);
 }
 
 void InitColourTables() {

@@ -24,6 +24,13 @@ struct DefinitionState {
     int filesThisRun = 0;
     int64_t heldBytes = 0;
     bool fileBoundTold = false;
+    // Where the statement whose block is being read begins (behind its blanks), and a '}' that
+    // an expression in that block swallowed; both null outside a block. For findings.
+    const char* openBlock = nullptr;
+    const char* swallowedBrace = nullptr;
+    // Set once a file could not be run, or stopped at text that is no statement: the level
+    // did not run to its end, so what it left undone says nothing of what its author wrote.
+    bool stoppedEarly = false;
     Point2 PrintPosition; // the pen of the next PRINT line
     PrintHooks printHooks;
 };

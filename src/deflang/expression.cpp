@@ -101,6 +101,8 @@ int32_t Evaluate(TextCursor& cursor, int depth) {
             last = operand == 0;
             if (id == 0 && *cursor != 0 && cursor < lineEnd)
                 ReportUndefinedName(cursor);
+            else if (id == kKeywordCloseBrace)
+                NoteSwallowedBrace(cursor - 1);
         }
         result = Apply(pending, result, operand);
         pending = kKeywordPlus;

@@ -1,8 +1,14 @@
 #include "deflang/reading_findings.h"
 
+#include <string>
+
 #include "deflang/byte_classes.h"
+#include "deflang/definition_state.h"
 #include "deflang/keyword_table.h"
+#include "deflang/language_reference.h"
 #include "findings/diagnostics.h"
+#include "findings/suggestions.h"
+#include "resource_files/resource_suggestion.h"
 
 namespace {
 
@@ -20,44 +26,125 @@ void WordAt(TextCursor cursor, char* word) {
     word[length] = 0;
 }
 
+// A WAITCLICK block takes PRINT's items.
+const char* BlockOwner(const char* command) {
+    return std::string(command) == "WAITCLICK" ? "PRINT" : command;
+}
+
+std::string NearestItem(const char* command, const char* word) {
+    NearestWord nearest(word);
+    for (const WordReference& entry : LanguageReference()) {
+        if (IsItemOf(entry, BlockOwner(command)))
+            nearest.Consider(entry.word);
+    }
+    return nearest.Best();
+}
+
+// The commands whose item the word is, when it is an item of others than this one.
+std::string OtherOwners(const char* command, const char* word) {
+    const WordReference* entry = FindWordReference(word);
+    if (entry == nullptr || entry->role != WordRole::Item || IsItemOf(*entry, BlockOwner(command)))
+        return "";
+    return entry->usedIn;
+}
+
+std::string NearestStatement(const char* word) {
+    NearestWord nearest(word);
+    for (const WordReference& entry : LanguageReference()) {
+        if (entry.role == WordRole::Statement || entry.role == WordRole::Command)
+            nearest.Consider(entry.word);
+    }
+    return nearest.Best();
+}
+
+// A defined name as its statement spelt it; the keyword table keeps names upper-cased.
+std::string AsWritten(const std::string& upperCased) {
+    for (const TalliedStatement& statement : CurrentLoadTally().run) {
+        if (statement.name.size() == upperCased.size() &&
+            EditDistance(statement.name, upperCased) == 0)
+            return statement.name;
+    }
+    return upperCased;
+}
+
+// Defined names and the language's named values: what an operand may be.
+std::string NearestValueName(const char* word) {
+    NearestWord nearest(word);
+    for (KeywordId id = 1; id < KeywordCount(); ++id) {
+        const Keyword* keyword = KeywordEntry(id);
+        if (keyword == nullptr || keyword->length < 2 || keyword->handler != nullptr)
+            continue;
+        const WordReference* entry = id < kFixedKeywordCount ? &LanguageReference()[id] : nullptr;
+        if (entry == nullptr || entry->role == WordRole::Value)
+            nearest.Consider(keyword->name);
+    }
+    return AsWritten(nearest.Best());
+}
+
+// What a block's end says of a '}' an expression took in it.
+std::string SwallowedBraceNote() {
+    const char* brace = Definitions().swallowedBrace;
+    if (brace == nullptr)
+        return "";
+    return "; the \"}\" on line " + std::to_string(LineInCurrentFile(brace)) +
+           " ended the expression before it, not the block: an item that ends in an expression "
+           "is the last thing on its line, so give the \"}\" a line of its own";
+}
+
 } // namespace
 
 void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
     if (item == kKeywordCloseBrace || !DiagnosticsWanted())
         return;
     SkipBlanks(itemStart);
+    const std::string note = SwallowedBraceNote();
     if (*itemStart == 0) {
-        ReportError("the %s block is not closed: the file ends inside it", command);
+        // What the author wrote after the brace that was never closed was read as items.
+        Definitions().stoppedEarly = true;
+        FindingDetail detail;
+        detail.at = Definitions().openBlock;
+        ReportErrorAt(detail, "the %s block%s is not closed: the file ends inside it%s", command,
+                      detail.at != nullptr ? " that opens here" : "", note.c_str());
         return;
     }
     char word[kShownWordBytes];
     WordAt(itemStart, word);
+    const std::string suggestion = NearestItem(command, word);
+    const std::string owners = OtherOwners(command, word);
+    const std::string whose = owners.empty() ? "" : " (it is an item of " + owners + ")";
+    FindingDetail detail;
+    detail.at = itemStart;
+    detail.suggestion = suggestion.c_str();
     TextCursor blockEnd = itemStart;
     SkipToBlockEnd(blockEnd);
     if (*blockEnd == 0) {
-        ReportError("\"%s\" is not an item of %s: the block stops here, and it is not closed "
-                    "before the file ends",
-                    word, command);
+        ReportErrorAt(detail,
+                      "\"%s\" is not an item of %s%s: the block stops here, and it is not "
+                      "closed before the file ends%s",
+                      word, command, whose.c_str(), note.c_str());
         return;
     }
-    ReportError("\"%s\" is not an item of %s: the block stops here and the rest of it, up to "
-                "line %d, is skipped",
-                word, command, LineInCurrentFile(blockEnd));
+    ReportErrorAt(detail,
+                  "\"%s\" is not an item of %s%s: the block stops here and the rest of it, up "
+                  "to line %d, is skipped%s",
+                  word, command, whose.c_str(), LineInCurrentFile(blockEnd), note.c_str());
 }
 
 void ReportNoStatement(TextCursor& cursor, TextCursor statementStart) {
-    if (!DiagnosticsWanted())
-        return;
     SkipBlanks(statementStart);
     if (*statementStart == 0)
         return;
+    Definitions().stoppedEarly = true;
+    if (!DiagnosticsWanted())
+        return;
+    (void)cursor;
     char word[kShownWordBytes];
     WordAt(statementStart, word);
-    // Findings take their line from the live cursor.
-    const TextCursor reached = cursor;
-    cursor = statementStart;
-    ReportError("\"%s\" is no statement: the rest of the file is not run", word);
-    cursor = reached;
+    const std::string suggestion = FindWordReference(word) != nullptr ? "" : NearestStatement(word);
+    FindingDetail detail;
+    detail.at = statementStart;
+    detail.suggestion = suggestion.c_str();
+    ReportErrorAt(detail, "\"%s\" is no statement: the rest of the file is not run", word);
 }
 
 void ReportUndefinedName(TextCursor at) {
@@ -65,7 +152,26 @@ void ReportUndefinedName(TextCursor at) {
         return;
     char word[kShownWordBytes];
     WordAt(at, word);
-    ReportWarning("\"%s\" is not defined above this line: it counts 0", word);
+    const std::string suggestion = NearestValueName(word);
+    FindingDetail detail;
+    detail.at = at;
+    detail.suggestion = suggestion.c_str();
+    ReportWarningAt(detail, "\"%s\" is not defined above this line: it counts 0", word);
+}
+
+void NoteSwallowedBrace(TextCursor brace) {
+    if (Definitions().openBlock != nullptr && Definitions().swallowedBrace == nullptr)
+        Definitions().swallowedBrace = brace;
+}
+
+void ReportDefinitionFileNotFound(const char* name, const char* programPath) {
+    if (!DiagnosticsWanted())
+        return;
+    const std::string suggestion = SuggestResourceName("DEF", name);
+    FindingDetail detail;
+    detail.suggestion = suggestion.c_str();
+    ReportErrorAt(detail, "definition file \"%s\" not found (tried %s)", name,
+                  ProgramPathForFindings(programPath).c_str());
 }
 
 void ReportScaleNotPowerOfTwo(const char* item, int32_t value, int shift, bool isSigned) {

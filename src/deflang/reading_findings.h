@@ -1,7 +1,8 @@
 // What reading a definition file tells the level's author, placed where the reading stands.
 // How a command's block ended: a '}' ends it as it should; the end of the text means it was
-// never closed; any other word stops the block early, and what follows is read as statements
-// again, so the rest of the block is lost.
+// never closed (said where the block opens); any other word stops the block early, and what
+// follows is read as statements again, so the rest of the block is lost. Where a word names
+// nothing, the nearest word that would have been read is suggested.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,13 @@ void ReportNoStatement(TextCursor& cursor, TextCursor statementStart);
 
 // A word in an expression that names nothing defined so far; its value counts 0.
 void ReportUndefinedName(TextCursor at);
+
+// An expression ended at a '}' and took it: the block goes on past it. Told only should the
+// block then end in a way that shows the brace was meant to close it.
+void NoteSwallowedBrace(TextCursor brace);
+
+// A definition file that is not there, with the path tried and the nearest file there is.
+void ReportDefinitionFileNotFound(const char* name, const char* programPath);
 
 // A scale that is kept as a power of two (SCALEH, SCALEV, SCALEZ, SCALEY) but written as none:
 // says what it counts as, two to the power shift (negated for a negative value where signed).

@@ -74,6 +74,7 @@ void RunDefinitionFile(const char* name) {
         Definitions().filesThisRun = 0;
         Definitions().heldBytes = 0;
         Definitions().fileBoundTold = false;
+        Definitions().stoppedEarly = false;
     }
     // The tree stands still while a level is read: each directory is listed once.
     ContentListingHold listings;
@@ -81,8 +82,8 @@ void RunDefinitionFile(const char* name) {
     BuildResourcePath("DEF", name, path);
     InsertionLink link;
     if (!ResolveContentPath(path, &link.file)) {
-        ReportError("definition file \"%s\" not found (tried %s)", name,
-                    ProgramPathForFindings(path));
+        Definitions().stoppedEarly = true;
+        ReportDefinitionFileNotFound(name, path);
         return;
     }
     if (IsBeingRun(link.file)) {
@@ -93,6 +94,7 @@ void RunDefinitionFile(const char* name) {
     const DefinitionText read = ReadWithinBounds(name);
     Handle text = read.text;
     if (text == nullptr) {
+        Definitions().stoppedEarly = true;
         return;
     }
     const int64_t held = read.fileBytes + 1;
@@ -136,8 +138,14 @@ void RunStatements(TextCursor& cursor) {
             ReportNoStatement(cursor, statementStart);
             return;
         }
+        TextCursor opened = statementStart;
+        SkipBlanks(opened);
+        Definitions().openBlock = opened;
+        Definitions().swallowedBrace = nullptr;
         int32_t result = handler(cursor);
-        TallyStatement(statement, result != 0);
+        Definitions().openBlock = nullptr;
+        Definitions().swallowedBrace = nullptr;
+        TallyStatement(statement, result != 0, name, opened);
         if (result != 0 && name[0] != 0) {
             RegisterKeyword(name, 0, result, nullptr);
         }

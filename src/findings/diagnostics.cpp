@@ -12,20 +12,59 @@ namespace {
 DiagnosticSink gSink = nullptr;
 void* gSinkContext = nullptr;
 FindingsState* gBound = nullptr;
+std::string gContentName;
 // What an unbound sink reads as: nobody listens and nothing was read.
 const LoadTally kNoTally;
 
-void Report(DiagnosticSeverity severity, const char* format, va_list arguments) {
+bool IsLineBreak(const char* p) {
+    return *p == '\n' || (*p == '\r' && p[1] != '\n');
+}
+
+// The start of the line that holds position, and that line's number, counted on from what
+// the frame counted last (or from the text's start when position lies before it).
+const char* LineStartIn(DiagnosticFrame* frame, const char* position, int32_t* line) {
+    if (frame->lineStart == nullptr || position < frame->lineStart) {
+        frame->lineStart = frame->text;
+        frame->countedLine = 1;
+    }
+    for (const char* p = frame->lineStart; p < position && *p != 0; ++p) {
+        if (IsLineBreak(p)) {
+            frame->lineStart = p + 1;
+            ++frame->countedLine;
+        }
+    }
+    *line = frame->countedLine;
+    return frame->lineStart;
+}
+
+DiagnosticFrame* Innermost() {
+    return gBound != nullptr ? gBound->innermost : nullptr;
+}
+
+void Report(DiagnosticSeverity severity, const FindingDetail& detail, const char* format,
+            va_list arguments) {
+    if (gSink == nullptr || (gBound != nullptr && gBound->muted > 0))
+        return;
     char message[512];
     std::vsnprintf(message, sizeof message, format, arguments);
     Diagnostic diagnostic;
     diagnostic.severity = severity;
     diagnostic.message = message;
-    const DiagnosticFrame* innermost = gBound != nullptr ? gBound->innermost : nullptr;
-    if (innermost != nullptr) {
+    diagnostic.suggestion = detail.suggestion != nullptr ? detail.suggestion : "";
+    DiagnosticFrame* innermost = Innermost();
+    if (detail.file != nullptr) {
+        diagnostic.file = detail.file;
+        diagnostic.line = detail.line;
+    } else if (innermost != nullptr) {
         diagnostic.file = innermost->file;
-        if (innermost->text != nullptr && innermost->cursor != nullptr)
-            diagnostic.line = LineOfPosition(innermost->text, *innermost->cursor);
+        const char* position = detail.at;
+        if (position == nullptr && innermost->cursor != nullptr)
+            position = *innermost->cursor;
+        if (innermost->text != nullptr && position != nullptr) {
+            const char* lineStart = LineStartIn(innermost, position, &diagnostic.line);
+            if (detail.at != nullptr)
+                diagnostic.column = static_cast<int32_t>(position - lineStart) + 1;
+        }
     }
     gSink(diagnostic, gSinkContext);
 }
@@ -35,7 +74,7 @@ void Report(DiagnosticSeverity severity, const char* format, va_list arguments) 
 void ReportAmbiguousName(const char* directory, const char* asked, const char* chosen, int count) {
     ReportWarning("ambiguous name \"%s\" in \"%s\": %d entries differ from it only in letter "
                   "case; \"%s\" is used",
-                  asked, directory, count, chosen);
+                  asked, ShownContentPath(directory).c_str(), count, chosen);
 }
 
 } // namespace
@@ -51,7 +90,7 @@ void SetDiagnosticSink(DiagnosticSink sink, void* context) {
 }
 
 bool DiagnosticsWanted() {
-    return gSink != nullptr;
+    return gSink != nullptr && (gBound == nullptr || gBound->muted == 0);
 }
 
 void ResetLoadTally() {
@@ -68,18 +107,52 @@ void TallyImageRead() {
         ++gBound->tally.images;
 }
 
-void TallyStatement(int32_t keywordId, bool madeObject) {
+void TallyStatement(int32_t keywordId, bool madeObject, const char* name,
+                    const char* statementStart) {
     if (gBound == nullptr || keywordId < 0 || keywordId >= kTalliedKeywords)
         return;
     ++gBound->tally.statements[keywordId];
     if (madeObject)
         ++gBound->tally.objectsMade[keywordId];
+    // Names and places serve only the findings' reader.
+    if (!DiagnosticsWanted())
+        return;
+    TalliedStatement statement;
+    statement.keywordId = keywordId;
+    statement.name = name != nullptr ? name : "";
+    DiagnosticFrame* innermost = Innermost();
+    if (innermost != nullptr) {
+        statement.file = innermost->file;
+        if (statementStart != nullptr && innermost->text != nullptr)
+            LineStartIn(innermost, statementStart, &statement.line);
+    }
+    gBound->tally.run.push_back(std::move(statement));
 }
 
-const char* ProgramPathForFindings(const char* programPath) {
+void SetFindingsContentName(const std::string& name) {
+    gContentName = name;
+}
+
+const std::string& FindingsContentName() {
+    return gContentName;
+}
+
+std::string ShownContentPath(const std::string& contentRelative) {
+    if (gContentName.empty())
+        return contentRelative;
+    if (contentRelative.empty())
+        return gContentName;
+    return gContentName + (gContentName.back() == '/' ? "" : "/") + contentRelative;
+}
+
+const char* ContentRelativePath(const char* programPath) {
     if (programPath[0] != 0 && programPath[1] == ':' && programPath[2] == '/')
         return programPath + 3;
     return programPath;
+}
+
+std::string ProgramPathForFindings(const char* programPath) {
+    return ShownContentPath(ContentRelativePath(programPath));
 }
 
 void PushDiagnosticFrame(DiagnosticFrame* frame) {
@@ -100,7 +173,7 @@ void ReportWarning(const char* format, ...) {
         return;
     va_list arguments;
     va_start(arguments, format);
-    Report(DiagnosticSeverity::Warning, format, arguments);
+    Report(DiagnosticSeverity::Warning, FindingDetail{}, format, arguments);
     va_end(arguments);
 }
 
@@ -109,22 +182,72 @@ void ReportError(const char* format, ...) {
         return;
     va_list arguments;
     va_start(arguments, format);
-    Report(DiagnosticSeverity::Error, format, arguments);
+    Report(DiagnosticSeverity::Error, FindingDetail{}, format, arguments);
     va_end(arguments);
 }
 
+void ReportWarningAt(const FindingDetail& detail, const char* format, ...) {
+    if (!DiagnosticsWanted())
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    Report(DiagnosticSeverity::Warning, detail, format, arguments);
+    va_end(arguments);
+}
+
+void ReportErrorAt(const FindingDetail& detail, const char* format, ...) {
+    if (!DiagnosticsWanted())
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    Report(DiagnosticSeverity::Error, detail, format, arguments);
+    va_end(arguments);
+}
+
+FindingPlace CurrentFindingPlace() {
+    FindingPlace place;
+    DiagnosticFrame* innermost = Innermost();
+    if (innermost == nullptr)
+        return place;
+    place.file = innermost->file;
+    if (innermost->text != nullptr && innermost->cursor != nullptr)
+        LineStartIn(innermost, *innermost->cursor, &place.line);
+    return place;
+}
+
+FindingsMute::FindingsMute() {
+    if (gBound != nullptr)
+        ++gBound->muted;
+}
+
+FindingsMute::~FindingsMute() {
+    if (gBound != nullptr && gBound->muted > 0)
+        --gBound->muted;
+}
+
 int32_t LineInCurrentFile(const char* position) {
-    const DiagnosticFrame* innermost = gBound != nullptr ? gBound->innermost : nullptr;
+    DiagnosticFrame* innermost = Innermost();
     if (innermost == nullptr || innermost->text == nullptr)
         return 0;
-    return LineOfPosition(innermost->text, position);
+    int32_t line = 0;
+    LineStartIn(innermost, position, &line);
+    return line;
 }
 
 int32_t LineOfPosition(const char* text, const char* position) {
     int32_t line = 1;
     for (const char* p = text; p < position && *p != 0; ++p) {
-        if (*p == '\n' || (*p == '\r' && p[1] != '\n'))
+        if (IsLineBreak(p))
             ++line;
     }
     return line;
+}
+
+int32_t ColumnOfPosition(const char* text, const char* position) {
+    const char* lineStart = text;
+    for (const char* p = text; p < position && *p != 0; ++p) {
+        if (IsLineBreak(p))
+            lineStart = p + 1;
+    }
+    return static_cast<int32_t>(position - lineStart) + 1;
 }

@@ -8,6 +8,7 @@
 struct FindingsState {
     DiagnosticFrame* innermost = nullptr;
     LoadTally tally;
+    int32_t muted = 0; // FindingsMute records alive
 };
 
 // The record findings are placed and tallied with from now on (null: none, and findings

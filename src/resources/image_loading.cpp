@@ -4,12 +4,14 @@
 #include "resources/image_loading.h"
 
 #include <cstring>
+#include <string>
 
 #include "findings/diagnostics.h"
 #include "memory/memory.h"
 #include "pixels/palette_table.h"
 #include "resource_files/pcx_reader.h"
 #include "resource_files/resource_path.h"
+#include "resource_files/resource_suggestion.h"
 #include "resources/palette_remap.h"
 
 namespace {
@@ -106,7 +108,11 @@ static void ReportImageNotFound(const char* name) {
         return;
     char path[kResourcePathBytes];
     BuildResourcePath(kImageKind, name, path);
-    ReportError("image \"%s\" not found (tried %s)", name, ProgramPathForFindings(path));
+    const std::string suggestion = SuggestResourceName(kImageKind, name);
+    FindingDetail detail;
+    detail.suggestion = suggestion.c_str();
+    ReportErrorAt(detail, "image \"%s\" not found (tried %s)", name,
+                  ProgramPathForFindings(path).c_str());
 }
 
 static void ReportStandIn(const char* name, bool standInFound) {
@@ -118,14 +124,19 @@ static void ReportStandIn(const char* name, bool standInFound) {
                       name, kStandInImageName);
 }
 
-Bitmap* LoadBitmap(const char* name, bool remap) {
+Bitmap* LoadBitmap(const char* name, bool remap, bool* standIn) {
+    if (standIn != nullptr)
+        *standIn = false;
     Bitmap* bitmap = ReadNamedImage(name, remap);
     if (bitmap != nullptr)
         return bitmap;
     if (!ResourceExists(kImageKind, name))
         ReportImageNotFound(name);
     bitmap = ReadNamedImage(kStandInImageName, remap);
-    ReportStandIn(name, bitmap != nullptr);
+    if (standIn != nullptr)
+        *standIn = true;
+    else
+        ReportStandIn(name, bitmap != nullptr);
     return bitmap != nullptr ? bitmap : MakeBuiltInImage();
 }
 

@@ -15,8 +15,9 @@ constexpr uint8_t kBuiltInDarkValue = 128;
 Bitmap* MakeBuiltInImage();
 
 // With remap, the image is converted to values of the current palette (an 8-bit image
-// through its own file's palette).
-Bitmap* LoadBitmap(const char* name, bool remap);
+// through its own file's palette). Given standIn, it tells whether the stand-in came in the
+// image's place, and the caller says what the stand-in is taken for.
+Bitmap* LoadBitmap(const char* name, bool remap, bool* standIn = nullptr);
 
 // The first frame of the sequence that starts at the name. When the name ends in n digits,
 // the frames follow with the number counted up in n digits, up to the first number whose

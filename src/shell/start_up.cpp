@@ -8,6 +8,7 @@
 #include "commands/commands.h"
 #include "deflang/keyword_table.h"
 #include "deflang/statements.h"
+#include "findings/diagnostics.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
@@ -15,6 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/engine_context.h"
 #include "shell/frame_tick.h"
+#include "shell/layout_census.h"
 #include "shell/screen.h"
 #include "text/font.h"
 #include "world/actors.h"
@@ -50,6 +52,8 @@ void StartUp(void (*afterLevelFiles)()) {
     ContentListingHold listings;
     InitEngine();
     RunDefinitionFile(gStartLevel);
+    if (DiagnosticsWanted())
+        ReportLayoutFindings(TakeLayoutCensus());
     if (afterLevelFiles != nullptr)
         afterLevelFiles();
     BeginLevel();

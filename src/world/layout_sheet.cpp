@@ -5,6 +5,7 @@
 #include "world/world_state.h"
 
 #include <cstdint>
+#include <string>
 
 #include "findings/diagnostics.h"
 #include "memory/memory.h"
@@ -33,10 +34,16 @@ static SheetShape ShapeOf(const Bitmap* sheet) {
     return shape;
 }
 
-bool ReadLayoutSheet(const Bitmap* sheet) {
+// "layout sheet PATH refused", or without a path when none is known.
+static std::string Refused(const char* shownName) {
+    return std::string("layout sheet ") + (shownName[0] != 0 ? std::string(shownName) + " " : "") +
+           "refused";
+}
+
+bool ReadLayoutSheet(const Bitmap* sheet, const char* shownName) {
     SheetShape shape = ShapeOf(sheet);
     if (shape.columns == 0) {
-        ReportError("layout sheet refused: it is not an 8-bit image of cube codes");
+        ReportError("%s: it is not an 8-bit image of cube codes", Refused(shownName).c_str());
         return false;
     }
     const uint8_t* pixels = BitmapPixels(sheet);
@@ -49,8 +56,9 @@ bool ReadLayoutSheet(const Bitmap* sheet) {
     while (1 + innerDepth < shape.rows && pixels[(1 + innerDepth) * rowBytes] != 0)
         ++innerDepth;
     if (innerWidth == 0 || innerDepth == 0) {
-        ReportError("layout sheet refused: the first tile has no %s (pixel %s of the frame is 0)",
-                    innerWidth == 0 ? "width" : "depth", innerWidth == 0 ? "(1, 0)" : "(0, 1)");
+        ReportError("%s: the first tile has no %s (pixel %s of the frame is 0)",
+                    Refused(shownName).c_str(), innerWidth == 0 ? "width" : "depth",
+                    innerWidth == 0 ? "(1, 0)" : "(0, 1)");
         return false;
     }
 
@@ -59,15 +67,14 @@ bool ReadLayoutSheet(const Bitmap* sheet) {
     int32_t tilesPerRow = shape.columns / tileWidth;
     int32_t slices = tilesPerRow * (shape.rows / tileHeight);
     if (slices == 0) {
-        ReportError("layout sheet refused: no whole tile of %d x %d pixels (with its frame) fits "
-                    "the %d x %d image",
-                    tileWidth, tileHeight, shape.columns, shape.rows);
+        ReportError("%s: no whole tile of %d x %d pixels (with its frame) fits the %d x %d image",
+                    Refused(shownName).c_str(), tileWidth, tileHeight, shape.columns, shape.rows);
         return false;
     }
     if (innerWidth > INT16_MAX || innerDepth > INT16_MAX || slices > INT16_MAX ||
         !CreateWorldGrid(int16_t(innerWidth), int16_t(slices), int16_t(innerDepth))) {
-        ReportError("layout sheet refused: a grid of %d x %d x %d cells cannot be made", innerWidth,
-                    slices, innerDepth);
+        ReportError("%s: a grid of %d x %d x %d cells cannot be made", Refused(shownName).c_str(),
+                    innerWidth, slices, innerDepth);
         return false;
     }
 
@@ -83,5 +90,9 @@ bool ReadLayoutSheet(const Bitmap* sheet) {
                 cells[x] = row[x];
         }
     }
+    LayoutSource& source = World().CurrentLayoutSource;
+    source.tilesPerRow = tilesPerRow;
+    source.innerWidth = innerWidth;
+    source.innerDepth = innerDepth;
     return true;
 }

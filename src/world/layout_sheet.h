@@ -5,4 +5,6 @@ struct Bitmap;
 
 // Replaces the current grid with the one the sheet holds; false, with the previous grid
 // kept, when the sheet is not 8-bit or holds no whole tile, or the grid cannot be made.
-bool ReadLayoutSheet(const Bitmap* sheet);
+// shownName names the sheet in findings ("" for none). On success the tiles' shape is kept
+// in the layout's source.
+bool ReadLayoutSheet(const Bitmap* sheet, const char* shownName = "");

@@ -4,12 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "findings/diagnostics.h"
 
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
+
+// Where the layout came from, for findings and the level-author tool: the sheet last read,
+// the FILENAME item that named it, and the shape of its tiles.
+struct LayoutSource {
+    bool asked = false;     // a NEWWORLDLAYOUT FILENAME item was read
+    bool fromSheet = false; // false: the built-in world is still the layout
+    std::string sheet;      // the sheet's program path
+    FindingPlace namedAt;   // the item that named it
+    int32_t tilesPerRow = 0;
+    int32_t innerWidth = 0; // a tile's cells across (x) and down (z), inside its frame
+    int32_t innerDepth = 0;
+};
 
 struct WorldState {
     CubeType CubeTypes[kCubeTypeCapacity] = {};
@@ -26,6 +41,7 @@ struct WorldState {
     int16_t ActorTypeCount = 0;
     ActorList* Actors = nullptr;
     ActorLimitCounts ActorLimits;
+    LayoutSource CurrentLayoutSource;
 
     WorldState() = default;
     // The layout and camera pointers point into the record itself.

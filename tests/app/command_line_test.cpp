@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/command_line.h"
@@ -114,16 +116,44 @@ TEST(LevelFindingsTest, ErrorsLeaveOneLineNamingTheCheckUnlessTheyWerePrinted) {
     AnnounceLevelErrors();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-    // With --warnings every finding is printed as it comes, and nothing more.
+    // With --warnings the findings were printed before the load: nothing more is said.
     ListenToLevelFindings(true);
     testing::internal::CaptureStderr();
     ReportError("broken");
     AnnounceLevelErrors();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "quarvelin: error: broken\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     SetDiagnosticSink(nullptr, nullptr);
     SetStartLevel(kStartLevel);
     SetContentDirectory("");
+}
+
+// --warnings prints what the level-author tool's check lists: the layout's findings too,
+// with paths named from the content directory as the author typed it.
+TEST(LevelFindingsTest, WarningsPrintTheChecksFindingsNamedAsTyped) {
+    const std::filesystem::path content =
+        std::filesystem::temp_directory_path() / ("quarvelin_warnings_" + std::to_string(getpid()));
+    std::filesystem::create_directories(content / "QUARVLIN/RSRC/DEF");
+    std::ofstream(content / "QUARVLIN/RSRC/DEF/Level01.DEF", std::ios::binary)
+        << "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Nowhere\"\r\n}\r\n";
+    SetContentDirectory(content.string());
+    SetStartLevel(kStartLevel);
+    testing::internal::CaptureStderr();
+    PrintLevelFindings("mylevel");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("mylevel/QUARVLIN/RSRC/DEF/Level01.DEF:2: error: image "
+                           "\"Room:Nowhere\" not found (tried "
+                           "mylevel/QUARVLIN/RSRC/PCX/Room/Nowhere.PCX)\n"),
+              std::string::npos)
+        << printed;
+    // The built-in world's finding, which the tool makes after the level's files have run.
+    EXPECT_NE(printed.find("quarvelin: warning: the level makes no layout, so the built-in "
+                           "world of 32 x 32 x 32 cells is shown"),
+              std::string::npos)
+        << printed;
+    SetFindingsContentName("");
+    SetContentDirectory("");
+    std::filesystem::remove_all(content);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ class CheckTest : public ::testing::Test {
         content = scratch.path / "level";
         ASSERT_EQ(RunLevelTool({"new", content.string()}).status, 0);
     }
-    ToolRun Check() { return RunLevelTool({"check", content.string()}); }
+    // Run beside the level, as an author would: findings name its files from there.
+    ToolRun Check() { return RunLevelToolIn(scratch.path, {"check", "level"}); }
     static bool Has(const ToolRun& run, const std::string& line) {
         const std::vector<std::string> lines = Lines(run.out);
         return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -152,7 +153,17 @@ std::string CutShort(int planes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-const char kLevel[] = "QUARVLIN/RSRC/DEF/Level01.DEF";
+const char kLevel[] = "level/QUARVLIN/RSRC/DEF/Level01.DEF";
+
+// Paths in messages are named from the content directory as typed ("level").
+std::string Typed(std::string line) {
+    const std::string root = "QUARVLIN/RSRC/";
+    for (size_t at = line.find(root); at != std::string::npos; at = line.find(root, at + 7)) {
+        if (at < 6 || line.compare(at - 6, 6, "level/") != 0)
+            line.insert(at, "level/");
+    }
+    return line;
+}
 
 // One 32 x 32 tile of cube codes in its frame, every cell code 128 (an actor of the first
 // actor type) but the start code at (0, 0): 1,023 actors for 1,022 places.
@@ -236,7 +247,9 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          "NEWCAMERA {\r\n    SCALEZ 2\r\n",
          nullptr,
          "",
-         {level + ":3: error: the NEWCAMERA block is not closed: the file ends inside it"}},
+         // placed where the block opens, not where the file ends
+         {level + ":1: error: the NEWCAMERA block that opens here is not closed: the file "
+                  "ends inside it"}},
         {"a quoted string not closed",
          "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Stone\r\n}\r\n",
          nullptr,
@@ -254,7 +267,8 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          std::string(kStoneTexture) + "NEWCUBETYPE {\r\n    CUBESIDE Stonee, TOP\r\n}\r\n",
          nullptr,
          "",
-         {level + ":5: warning: \"Stonee\" is not defined above this line: it counts 0",
+         {level + ":5: warning: \"Stonee\" is not defined above this line: it counts 0; did "
+                  "you mean \"Stone\"?",
           level + ":5: error: \"Stonee\" is not an item of NEWCUBETYPE: the block stops here "
                   "and the rest of it, up to line 6, is skipped",
           level + ":5: error: \"Stonee\" is no statement: the rest of the file is not run"}},
@@ -288,16 +302,19 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          nullptr,
          "",
          // the stone image's first row and column hold no 0, so its tile would be 33 x 33
-         {level + ":2: error: layout sheet refused: no whole tile of 33 x 33 pixels (with its "
-                  "frame) fits the 32 x 32 image"}},
+         {level + ":2: error: layout sheet QUARVLIN/RSRC/PCX/Room/Stone.PCX refused: no whole "
+                  "tile of 33 x 33 pixels (with its frame) fits the 32 x 32 image"}},
         {"layout codes without cube types, and no start cell",
          "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Layout\"\r\n}\r\n",
          nullptr,
          "",
-         {"quarvelin-level: warning: cube code 1 in 1 layout cell names no cube type (0 made): "
-          "nothing is drawn there",
-          "quarvelin-level: warning: cube code 3 in 56 layout cells names no cube type (0 made): "
-          "nothing is drawn there"},
+         // placed at the item that names the sheet; each cell with its pixel on the sheet
+         {level + ":2: warning: cube code 1 names no cube type (0 made): nothing is drawn in "
+                  "cell (4, 0, 2) at pixel (5, 6) of QUARVLIN/RSRC/PCX/Room/Layout.PCX",
+          level + ":2: warning: cube code 3 names no cube type (0 made): nothing is drawn in "
+                  "cells (0, 1, 0) at pixel (11, 8), (1, 1, 0) at pixel (12, 8), (2, 1, 0) at "
+                  "pixel (13, 8) and 53 more of QUARVLIN/RSRC/PCX/Room/Layout.PCX",
+          "0 errors, 3 warnings"},
          0},
         {"a move type out of range",
          "NEWACTORTYPE {\r\n    MOVETYPE 7\r\n}\r\n",
@@ -367,7 +384,7 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
         const ToolRun run = Check();
         EXPECT_EQ(run.status, c.status) << run.out;
         for (const std::string& line : c.expected)
-            EXPECT_TRUE(Has(run, line)) << line << "\n" << run.out;
+            EXPECT_TRUE(Has(run, Typed(line))) << Typed(line) << "\n" << run.out;
         if (c.otherFile != nullptr)
             fs::remove(Resource(content, c.otherFile));
     }
@@ -382,8 +399,9 @@ TEST_F(CheckTest, AFileThatInsertsItselfIsAWarningAndPasses) {
     WriteFile(Resource(content, "DEF/Loop.DEF"), "// loops\r\nINSERTDEFINITIONFILE Loop\r\n");
     const ToolRun run = Check();
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Has(run, "QUARVLIN/RSRC/DEF/Loop.DEF:2: warning: \"Loop\" is not inserted again: "
-                         "it is already being run higher up the chain"))
+    EXPECT_TRUE(Has(run,
+                    "level/QUARVLIN/RSRC/DEF/Loop.DEF:2: warning: \"Loop\" is not inserted again: "
+                    "it is already being run higher up the chain"))
         << run.out;
     EXPECT_TRUE(Has(run, "0 errors, 1 warning")) << run.out;
 }
@@ -399,11 +417,13 @@ TEST_F(CheckTest, AMissingLevelIsAnErrorAndANamedLevelIsRun) {
     // The first actor type is number 0, and still an object made.
     EXPECT_TRUE(Has(other, "  NEWACTORTYPE     2 statements, 2 objects made")) << other.out;
 
-    const ToolRun missing = RunLevelTool({"check", content.string(), "--level", "Gone"});
+    const ToolRun missing = RunLevelToolIn(scratch.path, {"check", "level", "--level", "Gone"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(Has(missing, "quarvelin-level: error: definition file \"Gone\" not found (tried "
-                             "QUARVLIN/RSRC/DEF/Gone.DEF)"))
+                             "level/QUARVLIN/RSRC/DEF/Gone.DEF)"))
         << missing.out;
+    // Nothing is said of the built-in world the level never ran far enough to replace.
+    EXPECT_TRUE(Has(missing, "1 error, 0 warnings")) << missing.out;
 }
 
 } // namespace

@@ -29,8 +29,13 @@ std::string ReadText(const fs::path& path) {
 } // namespace
 
 ToolRun RunLevelTool(const std::vector<std::string>& arguments) {
+    return RunLevelToolIn(fs::current_path(), arguments);
+}
+
+ToolRun RunLevelToolIn(const fs::path& directory, const std::vector<std::string>& arguments) {
     ScratchDirectory capture;
-    std::string command = Quoted(QUARVELIN_LEVEL_TOOL);
+    std::string command =
+        "cd " + Quoted(directory.string()) + " && " + Quoted(QUARVELIN_LEVEL_TOOL);
     for (const std::string& argument : arguments)
         command += " " + Quoted(argument);
     command += " >" + Quoted((capture.path / "out").string()) + " 2>" +

@@ -13,6 +13,9 @@ struct ToolRun {
 };
 
 ToolRun RunLevelTool(const std::vector<std::string>& arguments);
+// The same from the working directory given, as an author runs it beside a level.
+ToolRun RunLevelToolIn(const std::filesystem::path& directory,
+                       const std::vector<std::string>& arguments);
 
 class ScratchDirectory {
   public:

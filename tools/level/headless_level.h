@@ -1,31 +1,14 @@
-// A level loaded without a window, as the level-author tool runs it: the content directory
-// mapped onto "C:", the findings collected as editor lines, the program's own start-up, and
-// the mouse at rest in the window's centre with no button held.
+// A level loaded without a window, as the level-author tool runs it: the shared findings
+// source, with the mouse at rest in the window's centre and no button held for the ticks
+// that follow.
 #pragma once
 
 #include <string>
-#include <vector>
 
-struct LevelFindings {
-    std::vector<std::string> lines; // FILE:LINE: error|warning: message
-    int errors = 0;
-    int warnings = 0;
-};
+#include "shell/findings_list.h"
 
-// What the layout held once the level's files had run, before actors left their cells.
-struct LayoutCensus {
-    int sizeX = 0;
-    int sizeY = 0;
-    int sizeZ = 0;
-    int cubes = 0;      // cells of codes 1 to 127
-    int actorCells = 0; // cells of codes 128 to 255
-    bool hasStart = false;
-    int startX = 0; // the first cell of code 1, z outermost, then y, then x
-    int startY = 0;
-    int startZ = 0;
-};
-
-// Runs start-up for the level; findings go into *findings while it loads. The census is
-// taken between the level's files and the level's beginning.
-void LoadLevelHeadless(const std::string& contentDirectory, const std::string& level,
-                       LevelFindings* findings, LayoutCensus* census);
+// Runs start-up for the level; findings go into *findings while it loads, paths in them
+// behind contentName (the directory as the author typed it). The census is taken between
+// the level's files and the level's beginning.
+void LoadLevelHeadless(const std::string& contentDirectory, const std::string& contentName,
+                       const std::string& level, LevelFindings* findings, LayoutCensus* census);

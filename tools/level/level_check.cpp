@@ -6,6 +6,7 @@
 #include "findings/diagnostics.h"
 #include "headless_level.h"
 #include "memory/memory.h"
+#include "shell/layout_census.h"
 #include "world/actors.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
@@ -52,6 +53,38 @@ void PrintObjectsMade(const LoadTally& tally, FILE* out) {
     }
 }
 
+const char* CellWord(int32_t cells) {
+    return cells == 1 ? "cell" : "cells";
+}
+
+// What answers each code the layout uses: its type and the name the level gave it.
+void PrintCodeLegend(const LayoutCensus& census, FILE* out) {
+    for (const CodeMeaning& meaning : LayoutCodeMeanings(census)) {
+        std::string what;
+        switch (meaning.kind) {
+        case CodeMeaning::Kind::Empty:
+            what = "empty";
+            break;
+        case CodeMeaning::Kind::CubeType:
+            what = "cube type " +
+                   (meaning.name.empty() ? std::to_string(meaning.number) : meaning.name);
+            break;
+        case CodeMeaning::Kind::ActorType:
+            what = "actor type " +
+                   (meaning.name.empty() ? std::to_string(meaning.number) : meaning.name);
+            break;
+        case CodeMeaning::Kind::None:
+            what = meaning.code >= 128 ? "no actor type" : "no cube type";
+            break;
+        }
+        // A type without a name is found by where it was made.
+        if (meaning.name.empty() && !meaning.where.empty())
+            what += " (" + meaning.where + ")";
+        std::fprintf(out, "  code %3d  %6d %-5s  %s\n", meaning.code, meaning.cells,
+                     CellWord(meaning.cells), what.c_str());
+    }
+}
+
 void PrintSummary(const LevelFindings& findings, const LayoutCensus& census, FILE* out) {
     const LoadTally& tally = CurrentLoadTally();
     std::fprintf(out, "%d error%s, %d warning%s\n", findings.errors,
@@ -66,6 +99,12 @@ void PrintSummary(const LevelFindings& findings, const LayoutCensus& census, FIL
     std::fprintf(out, "layout: %d x %d x %d cells, %d cube%s, %d actor%s\n", census.sizeX,
                  census.sizeY, census.sizeZ, census.cubes, census.cubes == 1 ? "" : "s",
                  census.actorCells, census.actorCells == 1 ? "" : "s");
+    if (census.builtIn)
+        std::fprintf(out, "  the built-in world: the level reads no layout sheet\n");
+    else
+        std::fprintf(out, "  read from %s\n",
+                     ProgramPathForFindings(World().CurrentLayoutSource.sheet.c_str()).c_str());
+    PrintCodeLegend(census, out);
     if (census.hasStart)
         std::fprintf(out, "start cell: %d, %d, %d\n", census.startX, census.startY, census.startZ);
     else
@@ -74,12 +113,18 @@ void PrintSummary(const LevelFindings& findings, const LayoutCensus& census, FIL
 
 } // namespace
 
-int RunCheck(const std::string& contentDirectory, const std::string& level, FILE* out) {
+int RunCheck(const CheckRequest& request, FILE* out) {
     LevelFindings findings;
     LayoutCensus census;
-    LoadLevelHeadless(contentDirectory, level, &findings, &census);
-    for (const std::string& line : findings.lines)
-        std::fprintf(out, "%s\n", line.c_str());
-    PrintSummary(findings, census, out);
-    return findings.errors == 0 ? 0 : 1;
+    LoadLevelHeadless(request.contentDirectory, request.contentName, request.level, &findings,
+                      &census);
+    if (request.json) {
+        std::fputs(FindingsJson(findings).c_str(), out);
+    } else {
+        for (const LevelFinding& finding : findings.list)
+            std::fprintf(out, "%s\n", FindingLine(finding, "quarvelin-level").c_str());
+        PrintSummary(findings, census, out);
+    }
+    const bool failed = findings.errors != 0 || (request.strict && findings.warnings != 0);
+    return failed ? 1 : 0;
 }

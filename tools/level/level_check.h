@@ -1,8 +1,17 @@
-// quarvelin-level check: the level's findings as editor lines, then what it read and made.
+// quarvelin-level check: the level's findings as editor lines (or JSON), then what it read
+// and made, with a legend of the codes its layout uses.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-// 0 without errors, 1 with errors.
-int RunCheck(const std::string& contentDirectory, const std::string& level, FILE* out);
+struct CheckRequest {
+    std::string contentDirectory; // absolute
+    std::string contentName;      // as typed, for the paths shown
+    std::string level = "Level01";
+    bool json = false;   // the findings as one JSON array, and nothing else
+    bool strict = false; // warnings fail the check too
+};
+
+// 0 without errors (and, when strict, without warnings); 1 otherwise.
+int RunCheck(const CheckRequest& request, FILE* out);

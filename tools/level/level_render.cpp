@@ -25,7 +25,7 @@ namespace {
 void LoadQuietly(const std::string& contentDirectory, const std::string& level) {
     LevelFindings findings;
     LayoutCensus census;
-    LoadLevelHeadless(contentDirectory, level, &findings, &census);
+    LoadLevelHeadless(contentDirectory, "", level, &findings, &census);
 }
 
 double SecondsFor(int frames) {

@@ -27,6 +27,7 @@ struct Options {
     bool transparentCorner = false;
     std::string directory;
     std::string mouseOffset = "0,0";
+    CheckRequest check;
 };
 
 // "DX,DY": two whole numbers within the reach of a 16-bit cursor position.
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
         "check", "load the level headless, list its findings as FILE:LINE: error|warning: "
                  "message, then what it read and made (exit 1 with errors)");
     AddLevelOptions(check, &options);
+    check->add_flag("--json", options.check.json,
+                    "the findings alone, as one JSON array of objects with file, line, "
+                    "column, severity, message and suggestion");
+    check->add_flag("--strict", options.check.strict, "warnings fail the check too (exit 1)");
 
     CLI::App* render = app.add_subcommand(
         "render", "run start-up and N frame ticks headless and write the 320 x 224 picture "
@@ -177,8 +182,12 @@ int main(int argc, char** argv) {
 
     const std::string content =
         options.content.empty() ? "" : std::filesystem::absolute(options.content).string();
-    if (check->parsed())
-        return RunCheck(content, options.level, stdout);
+    if (check->parsed()) {
+        options.check.contentDirectory = content;
+        options.check.contentName = options.content;
+        options.check.level = options.level;
+        return RunCheck(options.check, stdout);
+    }
     if (render->parsed()) {
         options.render.contentDirectory = content;
         options.render.level = options.level;
