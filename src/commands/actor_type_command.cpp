@@ -29,7 +29,7 @@ static int32_t NewActorTypeHandler(TextCursor& cursor) {
         } else if (item == kKeywordTxtr) {
             const int32_t value = EvaluateExpression(cursor);
             texture = TextureFromRef(uint32_t(value));
-            if (texture == nullptr)
+            if (texture == nullptr && value != 0)
                 ReportWarning("TXTR value %d names no texture", value);
         } else {
             ReportBlockEnd("NEWACTORTYPE", item, itemStart);

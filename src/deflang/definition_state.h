@@ -31,6 +31,12 @@ struct DefinitionState {
     // Set once a file could not be run, or stopped at text that is no statement: the level
     // did not run to its end, so what it left undone says nothing of what its author wrote.
     bool stoppedEarly = false;
+    // Where a block's end was told to stop the file too, so that the statement loop does not
+    // tell it again.
+    const char* stopTold = nullptr;
+    // An undefined name told as the end of its block, so that the block's end is not told
+    // again.
+    const char* undefinedTold = nullptr;
     Point2 PrintPosition; // the pen of the next PRINT line
     PrintHooks printHooks;
 };

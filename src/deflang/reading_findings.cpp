@@ -91,6 +91,25 @@ std::string SwallowedBraceNote() {
            "is the last thing on its line, so give the \"}\" a line of its own";
 }
 
+// Where the statement loop stops once the block has taken the keyword at itemStart: the word
+// behind it, unless that word opens a statement (or the file ends there); null when it goes
+// on. Read as text, so that no lookup changes what the reader holds.
+const char* StatementStopAfter(KeywordId item, TextCursor itemStart) {
+    const Keyword* keyword = KeywordEntry(item);
+    if (keyword == nullptr)
+        return nullptr;
+    TextCursor after = itemStart + keyword->length;
+    SkipBlanks(after);
+    if (*after == 0)
+        return nullptr;
+    char word[kShownWordBytes];
+    WordAt(after, word);
+    const WordReference* entry = FindWordReference(word);
+    const bool opensStatement = entry != nullptr && (entry->role == WordRole::Statement ||
+                                                     entry->role == WordRole::Command);
+    return opensStatement ? nullptr : after;
+}
+
 } // namespace
 
 void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
@@ -107,6 +126,13 @@ void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
                       detail.at != nullptr ? " that opens here" : "", note.c_str());
         return;
     }
+    TextCursor blockEnd = itemStart;
+    SkipToBlockEnd(blockEnd);
+    const bool define = std::string(command) == "DEFINE";
+    if (itemStart == Definitions().undefinedTold) {
+        Definitions().stopTold = define ? blockEnd : itemStart;
+        return;
+    }
     char word[kShownWordBytes];
     WordAt(itemStart, word);
     const std::string suggestion = NearestItem(command, word);
@@ -115,8 +141,20 @@ void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
     FindingDetail detail;
     detail.at = itemStart;
     detail.suggestion = suggestion.c_str();
-    TextCursor blockEnd = itemStart;
-    SkipToBlockEnd(blockEnd);
+    // An unknown word stays unread, and the statement loop stops at it; DEFINE skips to its
+    // '}', at which the loop stops; behind a keyword the block took, the loop goes on only
+    // at a statement. Where the file ends there, it is said once.
+    const char* stop = define      ? blockEnd
+                       : item == 0 ? itemStart
+                                   : StatementStopAfter(item, itemStart);
+    if (stop != nullptr) {
+        Definitions().stopTold = stop;
+        ReportErrorAt(detail,
+                      "\"%s\" is not an item of %s%s: the block stops here, and the rest of the "
+                      "file is not run%s",
+                      word, command, whose.c_str(), note.c_str());
+        return;
+    }
     if (*blockEnd == 0) {
         ReportErrorAt(detail,
                       "\"%s\" is not an item of %s%s: the block stops here, and it is not "
@@ -135,7 +173,7 @@ void ReportNoStatement(TextCursor& cursor, TextCursor statementStart) {
     if (*statementStart == 0)
         return;
     Definitions().stoppedEarly = true;
-    if (!DiagnosticsWanted())
+    if (!DiagnosticsWanted() || statementStart == Definitions().stopTold)
         return;
     (void)cursor;
     char word[kShownWordBytes];
@@ -148,7 +186,7 @@ void ReportNoStatement(TextCursor& cursor, TextCursor statementStart) {
 }
 
 void ReportUndefinedName(TextCursor at) {
-    if (!DiagnosticsWanted())
+    if (!DiagnosticsWanted() || at == Definitions().undefinedTold)
         return;
     char word[kShownWordBytes];
     WordAt(at, word);
@@ -156,7 +194,27 @@ void ReportUndefinedName(TextCursor at) {
     FindingDetail detail;
     detail.at = at;
     detail.suggestion = suggestion.c_str();
-    ReportWarningAt(detail, "\"%s\" is not defined above this line: it counts 0", word);
+    // The word stays unread and no block takes it as an item: it ends its block there, and
+    // the statement loop stops at it (DEFINE's at the brace it skips to).
+    if (Definitions().openBlock == nullptr) {
+        ReportWarningAt(detail, "\"%s\" is not defined above this line: it counts 0", word);
+        return;
+    }
+    Definitions().undefinedTold = at;
+    // The statement's keyword, behind a BREAK; read as text, so that no lookup changes what
+    // the expression reader holds.
+    char command[kShownWordBytes];
+    TextCursor statement = Definitions().openBlock;
+    WordAt(statement, command);
+    if (EditDistance(command, "BREAK") == 0 && std::string(command).size() == 5) {
+        statement += 5;
+        SkipBlanks(statement);
+        WordAt(statement, command);
+    }
+    ReportErrorAt(detail,
+                  "\"%s\" is not defined above this line: it counts 0 and ends the %s block "
+                  "here, and the rest of the file is not run",
+                  word, command);
 }
 
 void NoteSwallowedBrace(TextCursor brace) {

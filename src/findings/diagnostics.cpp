@@ -66,6 +66,8 @@ void Report(DiagnosticSeverity severity, const FindingDetail& detail, const char
                 diagnostic.column = static_cast<int32_t>(position - lineStart) + 1;
         }
     }
+    if (gBound != nullptr && severity == DiagnosticSeverity::Error)
+        ++gBound->errors;
     gSink(diagnostic, gSinkContext);
 }
 
@@ -202,6 +204,10 @@ void ReportErrorAt(const FindingDetail& detail, const char* format, ...) {
     va_start(arguments, format);
     Report(DiagnosticSeverity::Error, detail, format, arguments);
     va_end(arguments);
+}
+
+int32_t ErrorsReported() {
+    return gBound != nullptr ? gBound->errors : 0;
 }
 
 FindingPlace CurrentFindingPlace() {

@@ -87,6 +87,9 @@ void ReportWarningAt(const FindingDetail& detail, const char* format, ...)
 void ReportErrorAt(const FindingDetail& detail, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
+// Errors told since the engine context was made.
+int32_t ErrorsReported();
+
 // Where the reading stands now: the definition file as findings name it and the live
 // cursor's line; "" and 0 when no file is being read.
 struct FindingPlace {

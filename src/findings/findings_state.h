@@ -8,7 +8,8 @@
 struct FindingsState {
     DiagnosticFrame* innermost = nullptr;
     LoadTally tally;
-    int32_t muted = 0; // FindingsMute records alive
+    int32_t muted = 0;  // FindingsMute records alive
+    int32_t errors = 0; // errors reported in this context
 };
 
 // The record findings are placed and tallied with from now on (null: none, and findings

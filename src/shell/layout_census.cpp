@@ -175,9 +175,10 @@ LayoutCensus TakeLayoutCensus() {
 void ReportLayoutFindings(const LayoutCensus& census) {
     if (!DiagnosticsWanted())
         return;
-    // The built-in world after a stop, or in place of a sheet that could not be read, is no
-    // layout the author wrote.
-    if (census.builtIn && (Definitions().stoppedEarly || World().CurrentLayoutSource.asked))
+    // The built-in world after a stop or an error, or in place of a sheet that could not be
+    // read, is no layout the author wrote.
+    if (census.builtIn &&
+        (Definitions().stoppedEarly || World().CurrentLayoutSource.asked || ErrorsReported() != 0))
         return;
     ReportCodesWithoutType(census);
     if (!census.hasStart && census.sizeX > 0) {

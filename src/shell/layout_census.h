@@ -2,8 +2,8 @@
 // its size, the cells of each code, the start cell, and what each code names. The findings
 // about the layout come from here, placed at the FILENAME item that named its sheet and
 // naming the sheet's pixel of each cell they are about. The built-in world is spoken of only
-// when the level ran to its end without asking for a layout: otherwise the author never
-// meant it.
+// when the level ran to its end without an error and without asking for a layout: otherwise
+// the author never meant it.
 #pragma once
 
 #include <cstdint>

@@ -240,9 +240,10 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          "1\r\n}\r\n",
          nullptr,
          "",
-         {level + ":3: error: \"COLOUR\" is not an item of NEWTEXTURE: the block stops here and "
-                  "the rest of it, up to line 5, is skipped",
-          level + ":3: error: \"COLOUR\" is no statement: the rest of the file is not run"}},
+         // the statement loop stops at the same word: one finding says both
+         {level + ":3: error: \"COLOUR\" is not an item of NEWTEXTURE: the block stops here, "
+                  "and the rest of the file is not run",
+          "1 error, 0 warnings"}},
         {"a block the file ends inside",
          "NEWCAMERA {\r\n    SCALEZ 2\r\n",
          nullptr,
@@ -259,19 +260,18 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
          "NEWCAMERA {\r\n    BACKDROPTEXTURE Sky\r\n}\r\n",
          nullptr,
          "",
-         // The unknown word is left unread, so it also stops the block.
-         {level + ":2: warning: \"Sky\" is not defined above this line: it counts 0",
-          level + ":2: error: \"Sky\" is not an item of NEWCAMERA: the block stops here and the "
-                  "rest of it, up to line 3, is skipped"}},
+         // The unknown word is left unread, so it also stops the block and the file.
+         {level + ":2: error: \"Sky\" is not defined above this line: it counts 0 and ends the "
+                  "NEWCAMERA block here, and the rest of the file is not run",
+          "1 error, 0 warnings"}},
         {"a misspelt name before a comma, quoted without the comma",
          std::string(kStoneTexture) + "NEWCUBETYPE {\r\n    CUBESIDE Stonee, TOP\r\n}\r\n",
          nullptr,
          "",
-         {level + ":5: warning: \"Stonee\" is not defined above this line: it counts 0; did "
-                  "you mean \"Stone\"?",
-          level + ":5: error: \"Stonee\" is not an item of NEWCUBETYPE: the block stops here "
-                  "and the rest of it, up to line 6, is skipped",
-          level + ":5: error: \"Stonee\" is no statement: the rest of the file is not run"}},
+         {level + ":5: error: \"Stonee\" is not defined above this line: it counts 0 and ends "
+                  "the NEWCUBETYPE block here, and the rest of the file is not run; did you "
+                  "mean \"Stone\"?",
+          "1 error, 0 warnings"}},
         {"a value that names no texture, and sides and orientations out of range",
          std::string(kStoneTexture) + "NEWCUBETYPE {\r\n    CUBESIDE 12345, TOP\r\n"
                                       "    CUBESIDE Stone, 9\r\n    SPRITE Stone, 5\r\n}\r\n",
