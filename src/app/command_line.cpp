@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "shell/usage_text.h"
 #include "shell/version.h"
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
@@ -31,7 +32,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::CallForVersion& version) {
         result.exitStatus = app.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::fprintf(stderr, "quarvelin: %s\n", error.what());
+        std::fprintf(stderr, "quarvelin: %s; run 'quarvelin --help'\n",
+                     UsageMistake(error.what()).c_str());
         result.exitStatus = 2;
     }
     return result;

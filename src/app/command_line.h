@@ -14,7 +14,8 @@ struct CommandLine {
 };
 
 // The options, or the exit status when the program should end at once: 0 after --help or
-// --version (printed on standard output), 2 after a one-line error on standard error.
+// --version (printed on standard output), 2 after a one-line error on standard error that
+// ends by pointing at --help.
 struct CommandLineResult {
     CommandLine options;
     std::optional<int> exitStatus;

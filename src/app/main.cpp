@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     gToolkitArgv[0] = argv[0];
     HINSTANCE instance = StartPlatform(gToolkitArgc, gToolkitArgv);
     if (instance == nullptr) {
-        std::fprintf(stderr, "quarvelin: %s\n", kNoDisplayMessage);
+        std::fprintf(stderr, "quarvelin: %s\n", NoDisplayMessage().c_str());
         return 1;
     }
     RegisterModuleResources(instance, QuarvelinModuleResources());

@@ -5,16 +5,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/windows_api.h"
 
 // Starts the desktop toolkit (once; later calls return the same module). argc and argv
-// must stay valid for the run, as main's do. Null when no display is named; a display that
-// is named but cannot be opened ends the process with status 1 and kNoDisplayMessage after
-// the program's name, since the toolkit cannot go on from there.
+// must stay valid for the run, as main's do. Null when no display is named (NoDisplayMessage
+// says so); a display that is named but cannot be opened ends the process with status 1 and
+// that message, naming the display, after the program's name, since the toolkit cannot go on
+// from there.
 HINSTANCE StartPlatform(int& argc, char** argv);
-constexpr const char* kNoDisplayMessage = "cannot open a display (set DISPLAY or WAYLAND_DISPLAY)";
+// Why no display could be had, from the environment the toolkit reads.
+std::string NoDisplayMessage();
 
 // Destroys every window, empties the queue, clears a pending quit, closes the help viewer
 // and removes the hooks; registered resources and classes stay. For tests.

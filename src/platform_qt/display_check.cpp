@@ -36,4 +36,19 @@ bool DisplayNamed(const char* platforms, const char* display, const char* waylan
     return false;
 }
 
+std::string NoDisplayMessage(const char* platforms, const char* display,
+                             const char* waylandDisplay) {
+    std::string named;
+    if (Named(waylandDisplay))
+        named = std::string("\"") + waylandDisplay + "\" (WAYLAND_DISPLAY)";
+    if (Named(display))
+        named += (named.empty() ? "" : " nor ") + std::string("\"") + display + "\" (DISPLAY)";
+    if (!named.empty())
+        return "cannot open the display " + named + ": no display server answers there";
+    if (Named(platforms))
+        return std::string("cannot open a display: the platform \"") + platforms +
+               "\" (QT_QPA_PLATFORM) needs one, and neither DISPLAY nor WAYLAND_DISPLAY names one";
+    return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names one";
+}
+
 } // namespace platform

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -122,17 +123,33 @@ std::string& ProgramName() {
     return name;
 }
 
-// While the toolkit starts, its one fatal message is that no platform could be opened,
-// followed by an abort with advice to reinstall; the program says what is missing instead.
+// The toolkit's messages while it starts: held back, since the only fatal one (no platform
+// could be opened) comes after warnings about the display that say the same in its own
+// terms, followed by an abort with advice to reinstall. The program names the display
+// instead; when the toolkit does start, the held messages are printed after all.
+std::vector<std::string>& HeldMessages() {
+    static std::vector<std::string> held;
+    return held;
+}
+
+std::string NoDisplayText() {
+    return platform::NoDisplayMessage(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                      std::getenv("WAYLAND_DISPLAY"));
+}
+
 void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), kNoDisplayMessage);
+        std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), NoDisplayText().c_str());
         std::_Exit(1);
     }
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    HeldMessages().push_back(qPrintable(qFormatLogMessage(type, context, text)));
 }
 
 } // namespace
+
+std::string NoDisplayMessage() {
+    return NoDisplayText();
+}
 
 HINSTANCE StartPlatform(int& argc, char** argv) {
     // QApplication keeps a reference to its argument count for the whole run.
@@ -148,6 +165,9 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         const QtMessageHandler previous = qInstallMessageHandler(EndWithoutDisplay);
         new QApplication(keptArgc, argv);
         qInstallMessageHandler(previous);
+        for (const std::string& message : HeldMessages())
+            std::fprintf(stderr, "%s\n", message.c_str());
+        HeldMessages().clear();
         argc = keptArgc;
         QApplication::setQuitOnLastWindowClosed(false);
     }

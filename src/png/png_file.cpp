@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -36,7 +37,25 @@ bool WritePngFile(const std::string& path, const RgbImage& image, std::string* e
     return true;
 }
 
-bool ReadPngFile(const std::string& path, RgbImage* image, std::string* error, int64_t maxPixels) {
+// True when the file opens with the eight bytes every PNG file starts with.
+bool HasPngSignature(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return true; // the reader says why it cannot be opened
+    png_byte signature[8] = {};
+    const size_t read = std::fread(signature, 1, sizeof signature, file);
+    std::fclose(file);
+    return read == sizeof signature && png_sig_cmp(signature, 0, sizeof signature) == 0;
+}
+
+bool ReadPngFile(const std::string& path, RgbImage* image, std::string* error, int64_t maxPixels,
+                 bool* tooLarge) {
+    if (tooLarge != nullptr)
+        *tooLarge = false;
+    if (!HasPngSignature(path)) {
+        *error = "cannot read " + path + ": it is not a PNG file";
+        return false;
+    }
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
@@ -48,6 +67,8 @@ bool ReadPngFile(const std::string& path, RgbImage* image, std::string* error, i
     if (int64_t{png.width} * png.height > maxPixels) {
         *error = path + " is " + std::to_string(png.width) + " x " + std::to_string(png.height) +
                  " pixels: more than the " + std::to_string(maxPixels) + " pixels read at most";
+        if (tooLarge != nullptr)
+            *tooLarge = true;
         png_image_free(&png);
         return false;
     }

@@ -27,8 +27,9 @@ bool WritePngFile(const std::string& path, const RgbImage& image, std::string* e
 // or holds more than maxPixels pixels (checked before any pixel is decoded, so a small file
 // that claims a huge picture takes no memory).
 constexpr int64_t kMaxPngPixels = int64_t{1} << 26;
+// tooLarge, when given, tells whether the size was what refused it.
 bool ReadPngFile(const std::string& path, RgbImage* image, std::string* error,
-                 int64_t maxPixels = kMaxPngPixels);
+                 int64_t maxPixels = kMaxPngPixels, bool* tooLarge = nullptr);
 
 // The bitmap as the program would show it, each pixel a scale x scale block: a 16-bit
 // bitmap's colours as they are; an 8-bit bitmap's values through the palette. With

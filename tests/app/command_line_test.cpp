@@ -83,6 +83,10 @@ TEST(CommandLineTest, BadUsageIsOneLineAndStatusTwo) {
         EXPECT_EQ(parsed.out, "");
         EXPECT_EQ(parsed.err.rfind("quarvelin: ", 0), 0u) << parsed.err;
         EXPECT_EQ(parsed.err.find('\n'), parsed.err.size() - 1) << parsed.err;
+        // It ends by pointing at the help.
+        const std::string hint = "; run 'quarvelin --help'\n";
+        ASSERT_GE(parsed.err.size(), hint.size());
+        EXPECT_EQ(parsed.err.substr(parsed.err.size() - hint.size()), hint) << parsed.err;
     }
 }
 
@@ -131,26 +135,29 @@ TEST(LevelFindingsTest, ErrorsLeaveOneLineNamingTheCheckUnlessTheyWerePrinted) {
 // --warnings prints what the level-author tool's check lists: the layout's findings too,
 // with paths named from the content directory as the author typed it.
 TEST(LevelFindingsTest, WarningsPrintTheChecksFindingsNamedAsTyped) {
+    // The bundled tree's System folder, and a level of one warning that keeps the built-in
+    // world.
     const std::filesystem::path content =
         std::filesystem::temp_directory_path() / ("quarvelin_warnings_" + std::to_string(getpid()));
+    std::filesystem::create_directories(content / "QUARVLIN/RSRC/PCX");
+    std::filesystem::copy(std::filesystem::path(QUARVELIN_CONTENT_DIRECTORY) /
+                              "QUARVLIN/RSRC/PCX/System",
+                          content / "QUARVLIN/RSRC/PCX/System");
     std::filesystem::create_directories(content / "QUARVLIN/RSRC/DEF");
     std::ofstream(content / "QUARVLIN/RSRC/DEF/Level01.DEF", std::ios::binary)
-        << "NEWTEXTURE Sky {\r\n    FILENAME \"Room:Nowhere\"\r\n}\r\n";
+        << "NEWCAMERA {\r\n    SCALEZ 3\r\n}\r\n";
     SetContentDirectory(content.string());
     SetStartLevel(kStartLevel);
     testing::internal::CaptureStderr();
     PrintLevelFindings("mylevel");
     const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_NE(printed.find("mylevel/QUARVLIN/RSRC/DEF/Level01.DEF:2: error: image "
-                           "\"Room:Nowhere\" not found (tried "
-                           "mylevel/QUARVLIN/RSRC/PCX/Room/Nowhere.PCX)\n"),
-              std::string::npos)
-        << printed;
-    // The built-in world's finding, which the tool makes after the level's files have run.
-    EXPECT_NE(printed.find("quarvelin: warning: the level makes no layout, so the built-in "
-                           "world of 32 x 32 x 32 cells is shown"),
-              std::string::npos)
-        << printed;
+    EXPECT_EQ(printed,
+              "mylevel/QUARVLIN/RSRC/DEF/Level01.DEF:2: warning: SCALEZ 3 is not a power of two: "
+              "it counts as 2\n"
+              // made once the level's files have run, as check makes it
+              "quarvelin: warning: the level makes no layout, so the built-in world of 32 x 32 x "
+              "32 cells is shown: its cube code 1, in 1024 cells, names no cube type (0 made) "
+              "and nothing is drawn\n");
     SetFindingsContentName("");
     SetContentDirectory("");
     std::filesystem::remove_all(content);

@@ -31,4 +31,33 @@ TEST(DisplayCheckTest, AServerIsNamedOrNotNeeded) {
     }
 }
 
+// The message names the display that could not be opened, so a stale DISPLAY is seen for
+// what it is.
+TEST(DisplayCheckTest, TheMessageNamesTheDisplayTried) {
+    struct Case {
+        const char* name;
+        const char* platforms;
+        const char* display;
+        const char* waylandDisplay;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"nothing named", nullptr, nullptr, nullptr,
+         "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY names one"},
+        {"an X display", nullptr, ":99", "",
+         "cannot open the display \":99\" (DISPLAY): no "
+         "display server answers there"},
+        {"both", nullptr, ":1", "wayland-0",
+         "cannot open the display \"wayland-0\" (WAYLAND_DISPLAY) nor \":1\" (DISPLAY): no "
+         "display server answers there"},
+        {"a platform that needs one", "xcb", nullptr, nullptr,
+         "cannot open a display: the platform \"xcb\" (QT_QPA_PLATFORM) needs one, and neither "
+         "DISPLAY nor WAYLAND_DISPLAY names one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::NoDisplayMessage(c.platforms, c.display, c.waylandDisplay), c.says);
+    }
+}
+
 } // namespace

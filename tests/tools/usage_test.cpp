@@ -25,6 +25,7 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
         {"pcx2png without its output", {"pcx2png", dir + "/in.pcx"}},
         {"an input image that is not there", {"png2pcx", missing, dir + "/out.pcx"}},
         {"new without a directory", {"new"}},
+        {"an option before the subcommand", {"--colour"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -33,6 +34,12 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.out, "");
         ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.err.rfind("quarvelin-level: ", 0), 0u) << run.err;
+        // The line ends by pointing at the help of what was used.
+        const std::string help =
+            c.arguments.empty() || c.arguments[0][0] == '-' || c.arguments[0] == "draw"
+                ? "quarvelin-level --help"
+                : "quarvelin-level " + c.arguments[0] + " --help";
+        EXPECT_NE(run.err.find("; run '" + help + "'\n"), std::string::npos) << run.err;
     }
 }
 
@@ -40,7 +47,7 @@ TEST(UsageTest, AnUnknownSubcommandIsNamed) {
     const ToolRun run = RunLevelTool({"draw", "somewhere"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "quarvelin-level: unknown subcommand \"draw\" (check, render, bench, "
-                       "pcx2png, png2pcx or new)\n");
+                       "pcx2png, png2pcx or new); run 'quarvelin-level --help'\n");
 }
 
 TEST(UsageTest, HelpAndVersionPrintAndSucceed) {

@@ -4,6 +4,7 @@
 #include "image_convert.h"
 #include "shell/engine_context.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -57,10 +58,21 @@ bool FilePalette(const std::vector<uint8_t>& bytes, std::array<uint8_t, kFilePal
     return true;
 }
 
+// Whether the pixel is the palette colour as the program shows it: 5 bits a channel, as
+// pcx2png writes them.
+bool ShownAs(const uint8_t* rgb, const uint8_t* paletteColour) {
+    for (int channel = 0; channel < 3; ++channel) {
+        if (rgb[channel] != ExpandColourChannel(paletteColour[channel] >> 3))
+            return false;
+    }
+    return true;
+}
+
 struct Nearest {
     int index = 0;
-    bool tied = false; // another value but 0 has the same colour
-    int other = 0;     // the first such file index
+    bool exact = false; // the palette holds the colour itself
+    bool tied = false;  // another value but 0 has the same colour
+    int other = 0;      // the first such file index
 };
 
 // The nearest palette colour. Where several values have it, the lowest is taken, so that a
@@ -80,7 +92,7 @@ Nearest NearestIndex(const uint8_t* rgb, const std::array<uint8_t, kFilePaletteB
         const int32_t distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
-            nearest = Nearest{i, false, 0};
+            nearest = Nearest{i, distance == 0 || ShownAs(rgb, &palette[3 * i]), false, 0};
         } else if (distance == bestDistance && i != kSeeThroughIndex && !nearest.tied) {
             nearest.tied = true;
             nearest.other = i;
@@ -105,9 +117,37 @@ struct Ties {
     int written = 0, other = 0; // stored values
 };
 
-std::vector<uint8_t> EncodeIndexed(const RgbImage& image,
-                                   const std::array<uint8_t, kFilePaletteBytes>& palette,
-                                   bool transparentCorner, Ties* ties) {
+// A colour the palette does not hold: how many pixels have it, the first of them, and the
+// stored value of its nearest colour.
+struct MovedColour {
+    uint32_t rgb = 0;
+    int64_t pixels = 0;
+    int x = 0, y = 0;
+    int value = 0;
+};
+
+struct Encoding {
+    std::vector<uint8_t> bytes;
+    Ties ties;
+    std::vector<MovedColour> moved; // in the order first met
+    int64_t movedPixels = 0;
+};
+
+void NoteMoved(Encoding* encoding, const uint8_t* rgb, int x, int y, int index) {
+    const uint32_t colour = uint32_t(rgb[0]) << 16 | uint32_t(rgb[1]) << 8 | rgb[2];
+    ++encoding->movedPixels;
+    for (MovedColour& moved : encoding->moved) {
+        if (moved.rgb == colour) {
+            ++moved.pixels;
+            return;
+        }
+    }
+    encoding->moved.push_back(MovedColour{colour, 1, x, y, 255 - index});
+}
+
+Encoding EncodeIndexed(const RgbImage& image, const std::array<uint8_t, kFilePaletteBytes>& palette,
+                       bool transparentCorner) {
+    Encoding encoding;
     std::vector<uint8_t> indices(size_t(image.width) * image.height);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -116,13 +156,43 @@ std::vector<uint8_t> EncodeIndexed(const RgbImage& image,
                 indices[at] = kSeeThroughIndex;
                 continue;
             }
-            const Nearest nearest = NearestIndex(&image.pixels[at * 4], palette, transparentCorner);
+            const uint8_t* rgb = &image.pixels[at * 4];
+            const Nearest nearest = NearestIndex(rgb, palette, transparentCorner);
             indices[at] = static_cast<uint8_t>(nearest.index);
-            if (nearest.tied && ties->pixels++ == 0)
-                *ties = Ties{1, x, y, 255 - nearest.index, 255 - nearest.other};
+            if (!nearest.exact)
+                NoteMoved(&encoding, rgb, x, y, nearest.index);
+            if (nearest.tied && encoding.ties.pixels++ == 0)
+                encoding.ties = Ties{1, x, y, 255 - nearest.index, 255 - nearest.other};
         }
     }
-    return EncodePcx8(image.width, image.height, indices.data(), palette.data());
+    encoding.bytes = EncodePcx8(image.width, image.height, indices.data(), palette.data());
+    return encoding;
+}
+
+std::string RgbText(uint32_t colour) {
+    return "rgb " + std::to_string(colour >> 16) + "," + std::to_string((colour >> 8) & 255) + "," +
+           std::to_string(colour & 255);
+}
+
+// The colours the palette lacks, most pixels first, at most kShownColours of them.
+constexpr size_t kShownColours = 8;
+std::string MovedColoursText(std::vector<MovedColour> moved, bool withValues) {
+    std::stable_sort(moved.begin(), moved.end(), [](const MovedColour& a, const MovedColour& b) {
+        return a.pixels > b.pixels;
+    });
+    std::string text;
+    for (size_t i = 0; i < moved.size() && i < kShownColours; ++i) {
+        const MovedColour& colour = moved[i];
+        text += (i == 0 ? "" : "; ") + RgbText(colour.rgb) + " in " +
+                std::to_string(colour.pixels) + (colour.pixels == 1 ? " pixel" : " pixels") +
+                " (the first at " + std::to_string(colour.x) + ", " + std::to_string(colour.y) +
+                ")";
+        if (withValues)
+            text += ", now value " + std::to_string(colour.value);
+    }
+    if (moved.size() > kShownColours)
+        text += "; and " + std::to_string(moved.size() - kShownColours) + " more colours";
+    return text;
 }
 
 // A 16-bit bitmap sees colour 0 as the see-through value, so opaque black is lifted to the
@@ -180,45 +250,66 @@ int RunPcxToPng(const std::string& in, const std::string& out, const std::string
     return 0;
 }
 
-int RunPngToPcx(const std::string& in, const std::string& out, const std::string& paletteFile,
-                bool transparentCorner, FILE* err) {
+int RunPngToPcx(const PngToPcxRequest& request, FILE* err) {
     const ScopedEngineContext engine; // the reader and the bitmaps need an arena
     InitMemory();
     RgbImage image;
     std::string error;
+    bool tooLarge = false;
     // No image larger than the arena can become a bitmap, whatever its format.
-    if (!ReadPngFile(in, &image, &error, kManagedBytes))
-        return Fail(err, error + " (the program reads no image larger than its arena)");
+    if (!ReadPngFile(request.in, &image, &error, kManagedBytes, &tooLarge))
+        return Fail(err, tooLarge ? error + " (the program reads no image larger than its arena)"
+                                  : error);
     std::vector<uint8_t> bytes;
-    if (paletteFile.empty()) {
-        bytes = EncodeColours(image, transparentCorner);
+    std::string wrote;
+    const std::string size = std::to_string(image.width) + " x " + std::to_string(image.height);
+    if (request.palette.empty()) {
+        bytes = EncodeColours(image, request.transparentCorner);
+        wrote = "three planes of the image's own colours";
     } else {
         std::vector<uint8_t> paletteBytes;
         std::array<uint8_t, kFilePaletteBytes> palette;
-        if (!ReadWholeFile(paletteFile, &paletteBytes))
-            return Fail(err, "cannot read " + paletteFile);
+        if (!ReadWholeFile(request.palette, &paletteBytes))
+            return Fail(err, "cannot read " + request.palette);
         if (!FilePalette(paletteBytes, &palette))
-            return Fail(err, paletteFile + ": no 256-colour palette at the end of the file");
-        Ties ties;
-        bytes = EncodeIndexed(image, palette, transparentCorner, &ties);
-        if (ties.pixels != 0)
+            return Fail(err, request.palette + ": no 256-colour palette at the end of the file");
+        const Encoding encoding = EncodeIndexed(image, palette, request.transparentCorner);
+        if (request.exact && !encoding.moved.empty())
+            return Fail(err, request.in + " has " + std::to_string(encoding.moved.size()) +
+                                 (encoding.moved.size() == 1 ? " colour" : " colours") +
+                                 " that the palette of " + request.palette +
+                                 " does not hold, so nothing is written: " +
+                                 MovedColoursText(encoding.moved, false));
+        if (encoding.ties.pixels != 0)
             std::fprintf(err,
                          "quarvelin-level: warning: %lld pixels have a colour that more than one "
                          "palette value shows (the first, at %d, %d, values %d and %d): value "
                          "%d is written\n",
-                         static_cast<long long>(ties.pixels), ties.x, ties.y, ties.written,
-                         ties.other, ties.written);
+                         static_cast<long long>(encoding.ties.pixels), encoding.ties.x,
+                         encoding.ties.y, encoding.ties.written, encoding.ties.other,
+                         encoding.ties.written);
+        if (!encoding.moved.empty())
+            std::fprintf(err,
+                         "quarvelin-level: warning: %lld pixel%s of %zu colour%s the palette "
+                         "does not hold moved to a nearest colour (--exact refuses them): %s\n",
+                         static_cast<long long>(encoding.movedPixels),
+                         encoding.movedPixels == 1 ? "" : "s", encoding.moved.size(),
+                         encoding.moved.size() == 1 ? "" : "s",
+                         MovedColoursText(encoding.moved, true).c_str());
+        bytes = encoding.bytes;
+        wrote = "one plane of values in the palette of " + request.palette;
     }
-    const std::string size = std::to_string(image.width) + " x " + std::to_string(image.height);
     if (bytes.empty())
-        return Fail(err, in + " is " + size +
+        return Fail(err, request.in + " is " + size +
                              " pixels: too large for a PCX file (at most 65,535 "
                              "pixels across and down)");
     const std::string refusal = PcxRefusal(bytes);
     if (!refusal.empty())
-        return Fail(err,
-                    in + " is " + size + " pixels: the program would refuse it (" + refusal + ")");
-    if (!WritePcxFile(out, bytes))
-        return Fail(err, "cannot write " + out);
+        return Fail(err, request.in + " is " + size + " pixels: the program would refuse it (" +
+                             refusal + ")");
+    if (!WritePcxFile(request.out, bytes))
+        return Fail(err, "cannot write " + request.out);
+    std::fprintf(err, "quarvelin-level: wrote %s: %s pixels, %s\n", request.out.c_str(),
+                 size.c_str(), wrote.c_str());
     return 0;
 }

@@ -13,6 +13,14 @@ int RunPcxToPng(const std::string& in, const std::string& out, const std::string
 // With a palette file: one plane of the nearest palette colours, with that file's palette;
 // without: three planes of the image's own colours. With transparentCorner, pixels that are
 // more transparent than opaque and the four corners take the see-through value, and no other
-// pixel does.
-int RunPngToPcx(const std::string& in, const std::string& out, const std::string& paletteFile,
-                bool transparentCorner, FILE* err);
+// pixel does. With exact, a colour the palette does not hold refuses the image, each such
+// colour named with its pixels; without, the pixels moved to a nearest colour are counted.
+// What was written is said on err.
+struct PngToPcxRequest {
+    std::string in;
+    std::string out;
+    std::string palette; // "" for three planes
+    bool transparentCorner = false;
+    bool exact = false;
+};
+int RunPngToPcx(const PngToPcxRequest& request, FILE* err);

@@ -10,11 +10,13 @@
 #include "level_check.h"
 #include "level_render.h"
 #include "new_level.h"
+#include "shell/usage_text.h"
 #include "shell/version.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr const char* kSubcommands = "check, render, bench, pcx2png, png2pcx or new";
 
 struct Options {
     std::string content;
@@ -25,6 +27,8 @@ struct Options {
     std::string out;
     std::string palette;
     bool transparentCorner = false;
+    bool exact = false;
+    bool force = false;
     std::string directory;
     std::string mouseOffset = "0,0";
     CheckRequest check;
@@ -78,6 +82,14 @@ void AddLevelOptions(CLI::App* command, Options* options) {
         ->check(ExistingDirectory());
     command->add_option("--level", options->level, "definition file to run (default Level01)")
         ->type_name("NAME");
+}
+
+// Bad usage is one line that ends by pointing at the help of what was being used.
+int BadUsage(const std::string& mistake, const std::string& subcommand) {
+    const std::string help =
+        subcommand.empty() ? "quarvelin-level --help" : "quarvelin-level " + subcommand + " --help";
+    std::fprintf(stderr, "quarvelin-level: %s; run '%s'\n", mistake.c_str(), help.c_str());
+    return kBadUsage;
 }
 
 bool IsSubcommand(CLI::App& app, const std::string& word) {
@@ -154,19 +166,26 @@ int main(int argc, char** argv) {
         ->type_name("PCX");
     png2pcx->add_flag("--transparent-corner", options.transparentCorner,
                       "transparent pixels and the four corners take the see-through value");
+    png2pcx->add_flag("--exact", options.exact,
+                      "refuse colours the palette does not hold (each named with its pixels) "
+                      "instead of moving them to a nearest colour");
 
     CLI::App* newLevel = app.add_subcommand("new", "write a small working level tree into DIR");
     newLevel->add_option("DIR", options.directory, "directory to write (made if missing)")
         ->required();
+    newLevel->add_flag("--force", options.force,
+                       "write into a directory that is not empty, replacing the level's files");
 
     // A word that names no subcommand is said as such, not as a subcommand missing.
-    if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(app, argv[1])) {
-        std::fprintf(stderr,
-                     "quarvelin-level: unknown subcommand \"%s\" (check, render, bench, pcx2png, "
-                     "png2pcx or new)\n",
-                     argv[1]);
-        return kBadUsage;
-    }
+    if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(app, argv[1]))
+        return BadUsage(
+            std::string("unknown subcommand \"") + argv[1] + "\" (" + kSubcommands + ")", "");
+    if (argc > 1 && argv[1][0] == '-' && std::string(argv[1]) != "--help" &&
+        std::string(argv[1]) != "-h" && std::string(argv[1]) != "--version")
+        return BadUsage(std::string("unknown option \"") + argv[1] +
+                            "\": a subcommand comes first (" + kSubcommands + ")",
+                        "");
+    const std::string subcommand = argc > 1 && IsSubcommand(app, argv[1]) ? argv[1] : "";
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -176,8 +195,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return app.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::fprintf(stderr, "quarvelin-level: %s\n", error.what());
-        return kBadUsage;
+        std::string mistake = UsageMistake(error.what());
+        if (subcommand.empty() && mistake == "a subcommand is required")
+            mistake += std::string(" (") + kSubcommands + ")";
+        return BadUsage(mistake, subcommand);
     }
 
     const std::string content =
@@ -202,7 +223,8 @@ int main(int argc, char** argv) {
     if (pcx2png->parsed())
         return RunPcxToPng(options.in, options.out, options.palette, stderr);
     if (png2pcx->parsed())
-        return RunPngToPcx(options.in, options.out, options.palette, options.transparentCorner,
+        return RunPngToPcx(PngToPcxRequest{options.in, options.out, options.palette,
+                                           options.transparentCorner, options.exact},
                            stderr);
-    return RunNewLevel(options.directory, stderr);
+    return RunNewLevel(options.directory, options.force, stdout, stderr);
 }

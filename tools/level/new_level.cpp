@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "contentgen/content_files.h"
@@ -118,9 +119,36 @@ IndexedImage LayoutImage() {
     });
 }
 
+// What the directory holds, when it is there: an author's edits are not written over
+// without --force.
+std::string WhyNotEmpty(const fs::path& directory) {
+    std::error_code error;
+    if (!fs::exists(directory, error))
+        return "";
+    if (!fs::is_directory(directory, error))
+        return "it is a file, not a directory";
+    int entries = 0;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error))
+        ++entries;
+    if (entries == 0)
+        return "";
+    return "it is not empty (" + std::to_string(entries) + (entries == 1 ? " entry" : " entries") +
+           ")";
+}
+
 } // namespace
 
-int RunNewLevel(const std::string& directory, FILE* err) {
+int RunNewLevel(const std::string& directory, bool force, FILE* out, FILE* err) {
+    const std::string refusal = WhyNotEmpty(directory);
+    if (!refusal.empty() && (!force || refusal.rfind("it is a file", 0) == 0)) {
+        std::fprintf(err,
+                     "quarvelin-level: %s is not written: %s; new writes a level only into a new "
+                     "or empty directory%s\n",
+                     directory.c_str(), refusal.c_str(),
+                     force ? "" : " (--force writes over the files a new level holds)");
+        return 1;
+    }
     const fs::path root = fs::path(directory) / "QUARVLIN" / "RSRC";
     const fs::path room = root / "PCX" / "Room";
     std::string error;
@@ -133,5 +161,17 @@ int RunNewLevel(const std::string& directory, FILE* err) {
         std::fprintf(err, "quarvelin-level: %s\n", error.c_str());
         return 1;
     }
+    const std::string at = (fs::path(directory) / "QUARVLIN" / "RSRC").string();
+    std::fprintf(out,
+                 "quarvelin-level: wrote a level of one room into %s:\n"
+                 "  %s/DEF/Level01.DEF        the level: two textures, three cube types, the "
+                 "layout and a greeting\n"
+                 "  %s/PCX/Room/Layout.PCX    the layout sheet: 3 tiles of 8 x 8 cells, one a "
+                 "height\n"
+                 "  %s/PCX/Room/Stone.PCX and Tiles.PCX   the textures\n"
+                 "  %s/PCX/System/            the palette, the stand-in image and the two fonts\n"
+                 "check it with: quarvelin-level check %s\n",
+                 directory.c_str(), at.c_str(), at.c_str(), at.c_str(), at.c_str(),
+                 directory.c_str());
     return 0;
 }
