@@ -2,8 +2,8 @@
 // drawing target's clip rectangle, and draws its strings and numbers along that line.
 // The drawing, presenting and input come from hooks that other subsystems install.
 #include "deflang/print_statement.h"
-#include "deflang/reading_findings.h"
 
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 
@@ -59,6 +59,27 @@ void WaitForClick() {
     }
 }
 
+// STRING text and VALUE expression draw along the line; WAITCLICK holds the screen.
+bool ReadPrintItem(KeywordId item, TextCursor& cursor) {
+    if (item == kKeywordString) {
+        char text[kPrintTextLimit + 1];
+        ReadString(cursor, text, kPrintTextLimit);
+        if (gHooks.drawText != nullptr) {
+            gHooks.drawText(text, &PrintPosition);
+        }
+    } else if (item == kKeywordValue) {
+        const int32_t value = EvaluateExpression(cursor);
+        if (gHooks.drawNumber != nullptr) {
+            gHooks.drawNumber(value, &PrintPosition);
+        }
+    } else if (item == kKeywordWaitClick) {
+        WaitForClick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void SetPrintHooks(const PrintHooks& hooks) {
@@ -67,34 +88,7 @@ void SetPrintHooks(const PrintHooks& hooks) {
 
 int32_t PrintHandler(TextCursor& cursor) {
     StartPrintLine();
-    char text[kPrintTextLimit + 1];
-    bool more = true;
-    while (more) {
-        const TextCursor itemStart = cursor;
-        const KeywordId item = NextKeyword(cursor);
-        switch (item) {
-        case kKeywordString:
-            ReadString(cursor, text, kPrintTextLimit);
-            if (gHooks.drawText != nullptr) {
-                gHooks.drawText(text, &PrintPosition);
-            }
-            break;
-        case kKeywordValue: {
-            int32_t value = EvaluateExpression(cursor);
-            if (gHooks.drawNumber != nullptr) {
-                gHooks.drawNumber(value, &PrintPosition);
-            }
-            break;
-        }
-        case kKeywordWaitClick:
-            WaitForClick();
-            break;
-        default:
-            ReportBlockEnd("PRINT", item, itemStart);
-            more = false;
-            break;
-        }
-    }
+    ReadBlockItems(cursor, "PRINT", ReadPrintItem);
     ShowScreen();
     return 0;
 }
