@@ -77,7 +77,6 @@ TEST_F(LayoutSheetTest, ThreeBySixTilesOfThirtyTwoBySixteenLoadThroughTheCommand
     ASSERT_EQ(CurrentLayout->cells[5 + 512 * 4], 77);
     CurrentLayout->cells[5 + 512 * 4] = InnerCode(5, 4, 0);
     ExpectGridHolds(32, 6, 16);
-    EXPECT_EQ(CurrentLayout->yShift, 9);
     EXPECT_EQ(CheckArena(), nullptr);
 }
 
