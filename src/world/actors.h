@@ -55,6 +55,8 @@ struct ActorSlot {
 // A fixed pool of slots taken in order and never returned. Slot 0 heads the list (sort key
 // 0x80000001), slot 1 ends it (0x7FFFFFFF); live actors lie between them in ascending z.
 struct ActorList {
+    // Written by ResetActorList and never read, but part of the list's arena block: without
+    // them the block is 8 bytes shorter and the arena use after start-up changes.
     int32_t recordSize = 0;
     int32_t slotSize = 0;
     int16_t used = 0;

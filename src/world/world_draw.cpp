@@ -6,7 +6,6 @@
 #include "raster/draw_face.h"
 #include "world/actors.h"
 #include "world/camera.h"
-#include "world/cube_projection.h"
 #include "world/texture.h"
 #include "world/world_face.h"
 #include "world/world_traversal.h"
@@ -23,17 +22,6 @@ constexpr FaceSink kRasterSink{TakeFace, nullptr};
 
 void DrawWorldFace(const WorldFace* face) {
     DrawFace(&face->quad, face->bitmap, &face->source, face->depth0, face->depth1, face->shade, 0);
-}
-
-void DrawCube(int32_t x, int32_t y, int32_t z, int16_t level) {
-    CellFaces faces;
-    ProjectCell(World().CurrentLayout, World().MainCamera, x, y, z, level, &faces);
-    for (int i = 0; i < faces.count; ++i)
-        DrawWorldFace(&faces.faces[i]);
-}
-
-void DrawActorsInCell(int32_t x, int32_t y, int32_t z) {
-    EmitActorsInCell(World().Actors, World().MainCamera, x, y, z, &kRasterSink);
 }
 
 void DrawWorldBox(const Box3* viewBox) {

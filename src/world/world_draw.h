@@ -2,18 +2,12 @@
 // go to DrawFace as they come, so nearer faces paint over farther ones.
 #pragma once
 
-#include <cstdint>
-
 #include "geometry/vector.h"
 
 struct WorldFace;
 
 // Hands the face to DrawFace with the render flags of its bitmap.
 void DrawWorldFace(const WorldFace* face);
-// Draws cell (x, y, z) of the current layout at the shade level.
-void DrawCube(int32_t x, int32_t y, int32_t z, int16_t level);
-// Draws the actors standing in cell (x, y, z), farthest first.
-void DrawActorsInCell(int32_t x, int32_t y, int32_t z);
 // Traverses and draws the cells of the view box.
 void DrawWorldBox(const Box3* viewBox);
 // Draws what the camera sees of the world into its target.

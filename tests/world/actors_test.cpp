@@ -254,6 +254,34 @@ TEST_F(ActorTest, APingPongActorOnGroundBouncesUpWithARandomSidewaysSpeed) {
     EXPECT_EQ(actor->velocity.z, 0);
 }
 
+TEST_F(ActorTest, OnlyALandingSlowerThanFourTimesGravityThrowsAPingPongActorUp) {
+    // The speed is taken after the tick's gravity. From 4G (-16384) down the actor rebounds at
+    // three quarters of it and draws no random number; a slower landing throws it up at 16G,
+    // rebounding as 49152, with a random sideways speed.
+    struct Case {
+        const char* name;
+        Fixed fallingAt; // velocity y before the tick
+        Fixed rebound;
+        int32_t draws;
+    } cases[] = {
+        {"landing at 4G", -12288, 12288, 0},
+        {"landing faster", -20480, 18432, 0},
+        {"landing just slower than 4G", -12287, 49152, 1},
+    };
+    SetCell(3, 2, 3, 1);
+    ActorType* type = Type(kMovePingPong);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetActorList(World().Actors);
+        Actor* actor = Place(type, 3.5, 3.5, 3.5);
+        actor->velocity.y = c.fallingAt;
+        const int32_t drawn = Math().RandomIndex;
+        MovePingPong(actor);
+        EXPECT_EQ(actor->velocity.y, c.rebound);
+        EXPECT_EQ(Math().RandomIndex - drawn, c.draws);
+    }
+}
+
 TEST_F(ActorTest, APingPongActorInTheAirFallsAndDriftsFromTheSecondTick) {
     Actor* actor = Place(Type(kMovePingPong), 3.5, 6.5, 3.5);
     UpdateActors();
