@@ -6,9 +6,9 @@
 // leaves room for 256 values. Texture and target pixels lie in blocks of their own exact size,
 // so that reading or writing past them is caught, and every target pixel outside the clip
 // rectangle must keep its sentinel.
-#include "color/shade_table.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/shade_table.h"
 #include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
 
