@@ -193,8 +193,8 @@ void DrawQuadSpan(const QuadFace& face, const QuadSpan& span) {
 }
 
 void FillGeneralQuad(const FaceQuad* face, const Bitmap* texture, const Rect* sourceRect,
-                     int16_t depth0, int16_t depth1, Bitmap* target) {
-    if (!CanDrawFace(texture, target) || depth0 <= 0 || depth1 <= 0)
+                     int16_t depth0, int16_t depth1, const FaceTarget& target) {
+    if (!CanDrawFace(texture, target.bitmap) || depth0 <= 0 || depth1 <= 0)
         return;
     const Rect clip = DrawableClip(target);
     Rect bounds;
@@ -216,8 +216,8 @@ void FillGeneralQuad(const FaceQuad* face, const Bitmap* texture, const Rect* so
     f.textureHeight = BitmapHeight(texture);
     if (f.textureWidth < 1 || f.textureHeight < 1)
         return;
-    f.pixels = TargetPixels(target);
-    f.pitch = TargetPitch(target);
+    f.pixels = TargetPixels(target.bitmap);
+    f.pitch = TargetPitch(target.bitmap);
     f.clipLeft = FixedToInt(clip.left);
     f.clipTop = FixedToInt(clip.top);
     f.clipRight = FixedToInt(clip.right);

@@ -64,11 +64,12 @@ struct QuadFace {
     const uint16_t* colours = nullptr;
 };
 
-// Fills face with sourceRect of the texture (null: its clip rectangle) into target. depth0
+// Fills face with sourceRect of the texture (null: its clip rectangle) into target, limited
+// by its clip. depth0
 // belongs to P0 and P1, depth1 to P2 and P3; a depth of 0 or below draws nothing, and so
 // does a face whose bounds are not more than 2.0 pixels wide and high.
 void FillGeneralQuad(const FaceQuad* face, const Bitmap* texture, const Rect* sourceRect,
-                     int16_t depth0, int16_t depth1, Bitmap* target);
+                     int16_t depth0, int16_t depth1, const FaceTarget& target);
 
 // Prepares edge for the walk from start to end. An edge within one pixel row gets rows 0
 // and nothing else.

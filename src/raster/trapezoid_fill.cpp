@@ -282,8 +282,9 @@ FaceFill ChooseFaceFill(uint16_t flags) {
 }
 
 void FillHorizontalFace(FaceFill member, FaceQuad* face, const Bitmap* texture,
-                        const Rect* sourceRect, int16_t depth0, int16_t depth1, Bitmap* target) {
-    if (!CanDrawFace(texture, target))
+                        const Rect* sourceRect, int16_t depth0, int16_t depth1,
+                        const FaceTarget& target) {
+    if (!CanDrawFace(texture, target.bitmap))
         return;
     Point2* p = face->p;
     // The texture's left side always lands on the screen's left.
@@ -313,14 +314,20 @@ void FillHorizontalFace(FaceFill member, FaceQuad* face, const Bitmap* texture,
     walk.clippedEpsilon = kClippedEpsilon;
 
     const Rect clip = DrawableClip(target);
-    const TrapezoidTarget into{TargetPixels(target), TargetPitch(target), 1,         clip.top,
-                               clip.bottom,          clip.left,           clip.right};
+    const TrapezoidTarget into{TargetPixels(target.bitmap),
+                               TargetPitch(target.bitmap),
+                               1,
+                               clip.top,
+                               clip.bottom,
+                               clip.left,
+                               clip.right};
     RunMember<HalveTarget>(member, walk, source, into);
 }
 
 void FillVerticalFace(FaceFill member, FaceQuad* face, const Bitmap* texture,
-                      const Rect* sourceRect, int16_t depth0, int16_t depth1, Bitmap* target) {
-    if (!CanDrawFace(texture, target))
+                      const Rect* sourceRect, int16_t depth0, int16_t depth1,
+                      const FaceTarget& target) {
+    if (!CanDrawFace(texture, target.bitmap))
         return;
     Point2* p = face->p;
     // The texture's top always lands at the top of the screen.
@@ -350,7 +357,12 @@ void FillVerticalFace(FaceFill member, FaceQuad* face, const Bitmap* texture,
     walk.clippedEpsilon = 0.0f;
 
     const Rect clip = DrawableClip(target);
-    const TrapezoidTarget into{TargetPixels(target), 1,        TargetPitch(target), clip.left,
-                               clip.right,           clip.top, clip.bottom};
+    const TrapezoidTarget into{TargetPixels(target.bitmap),
+                               1,
+                               TargetPitch(target.bitmap),
+                               clip.left,
+                               clip.right,
+                               clip.top,
+                               clip.bottom};
     RunMember<QuarterTarget>(member, walk, source, into);
 }

@@ -6,10 +6,11 @@
 
 #include "geometry/vector.h"
 
+struct FaceView;
 struct WorldFace;
 
-// Hands the face to DrawFace with the render flags of its bitmap.
-void DrawWorldFace(const WorldFace* face);
+// Hands the face to DrawFace, drawn in view with the render flags of its bitmap.
+void DrawWorldFace(const WorldFace* face, const FaceView& view);
 // Draws cell (x, y, z) of the current layout at the shade level.
 void DrawCube(int32_t x, int32_t y, int32_t z, int16_t level);
 // Draws the actors standing in cell (x, y, z), farthest first.

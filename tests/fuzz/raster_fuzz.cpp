@@ -125,9 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t clipBottom = in.ConsumeIntegralInRange<int16_t>(-8, targetHeight + 8);
     RectSet(&target.clipRect, clipLeft, clipTop, clipRight, clipBottom);
 
-    FaceView.target = &target;
-    FaceView.viewCentre = Point2{Coordinate(in, targetWidth), Coordinate(in, targetHeight)};
-    FaceView.heading = Heading(in);
+    // A braced list is read left to right, so the input is taken in this order.
+    const FaceView view{{&target, target.clipRect},
+                        Point2{Coordinate(in, targetWidth), Coordinate(in, targetHeight)},
+                        Heading(in)};
 
     const bool ownSource = in.ConsumeBool();
     const Rect source = SourceInside(in, textureWidth, textureHeight);
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint16_t flags = in.ConsumeIntegral<uint16_t>();
     const FaceQuad face = Face(in, targetWidth, targetHeight);
 
-    DrawFace(&face, &texture, ownSource ? &source : nullptr, depth0, depth1, shade, flags);
+    DrawFace(view, &face, &texture, ownSource ? &source : nullptr, depth0, depth1, shade, flags);
 
     // Only pixels inside both the clip rectangle and the bounds may have changed.
     const int left = std::max<int>(clipLeft, 0), right = std::min<int>(clipRight, targetWidth);
@@ -149,7 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!inside && pixels[static_cast<size_t>(y) * targetWidth + x] != kSentinel)
                 std::abort();
         }
-    FaceView = RasterView{};
     FreeHandle(texture.pixels);
     FreeHandle(target.pixels);
     return 0;

@@ -60,12 +60,10 @@ class RasterTest : public testing::Test {
         sines.assign(kSineEntries, 0);
         BuildSineTable(sines.data());
         SineTable = sines.data();
-        FaceView = RasterView{};
     }
     void TearDown() override {
         ShadeTable = savedShades;
         SineTable = savedSines;
-        FaceView = RasterView{};
     }
 
     // A (width + 2) x (height + 2) 16-bit target full of fill (the border of the sentinel),
@@ -83,6 +81,9 @@ class RasterTest : public testing::Test {
                 static_cast<int16_t>(height + 1));
         return b;
     }
+
+    // The target as the drawers take it, limited by its clip rectangle as it stands.
+    static FaceTarget Into(Bitmap* target) { return FaceTarget{target, target->clipRect}; }
 
     // An 8-bit texture whose texel (x, y) is texel(x, y).
     static Bitmap* Texture(int width, int height, const std::function<int(int, int)>& texel) {

@@ -166,7 +166,8 @@ TEST_F(TrapezoidWalkModelTest, EveryPixelOfSeededFacesAgreesWithTheModel) {
             static_cast<int16_t>(face % 7 == 0 ? depth0 : whole(40, face % 3 ? 6000 : 32000));
 
         FaceQuad copy = quad;
-        FillHorizontalFace(FaceFill::OpaqueCopy, &copy, texture, &source, depth0, depth1, filled);
+        FillHorizontalFace(FaceFill::OpaqueCopy, &copy, texture, &source, depth0, depth1,
+                           Into(filled));
         ModelHorizontalFill(quad, texture, source, depth0, depth1, modelled);
         ASSERT_TRUE(SameFrame(filled, modelled))
             << "corners (" << left << ", " << top << ") (" << right << ") (" << lowerRight << ", "
