@@ -1,7 +1,7 @@
 // The general quad: any convex face, texture mapped with perspective by two edge walkers
 // down its sides and 1/z, u/z and v/z stepped along each scanline; each pixel's texel is
-// the truncated quotient of u/z and v/z by 1/z, taken through one shared reciprocal.
-// It always draws an opaque copy through the texture's shade row.
+// the pair of truncated integer quotients of u/z and v/z by 1/z. It always draws an opaque
+// copy through the texture's shade row, in a span loop of its own.
 #pragma once
 
 #include <cstdint>
