@@ -1,7 +1,8 @@
-// The one entry through which everything textured reaches the screen: cube faces and
-// sprites of the world traversal and the actors. The caller projects a face into target
-// pixels as seen with heading 0; DrawFace turns it about the view centre by the heading,
-// settles the render mode and hands it to the blit or filler that its shape allows.
+// The one entry through which everything textured is drawn: cube faces and sprites of the
+// world traversal and the actors. The caller projects a face into target pixels as seen with
+// heading 0 and says in a view record where it lands and how the view is turned; DrawFace
+// turns the face about the view centre by the heading, settles the render mode and hands it
+// to the blit or filler that its shape allows.
 #pragma once
 
 #include <cstdint>

@@ -65,9 +65,8 @@ struct QuadFace {
 };
 
 // Fills face with sourceRect of the texture (null: its clip rectangle) into target, limited
-// by its clip. depth0
-// belongs to P0 and P1, depth1 to P2 and P3; a depth of 0 or below draws nothing, and so
-// does a face whose bounds are not more than 2.0 pixels wide and high.
+// by its clip. depth0 belongs to P0 and P1, depth1 to P2 and P3; a depth of 0 or below draws
+// nothing, and so does a face whose bounds are 2.0 pixels or less wide or high.
 void FillGeneralQuad(const FaceQuad* face, const Bitmap* texture, const Rect* sourceRect,
                      int16_t depth0, int16_t depth1, const FaceTarget& target);
 
