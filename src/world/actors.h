@@ -13,6 +13,7 @@ struct Actor;
 struct WorldFace;
 struct FaceSink;
 struct Camera;
+struct WorldLayout;
 
 constexpr int kActorTypeCapacity = 256;
 constexpr int kActorSlotCount = 1024;
@@ -98,7 +99,7 @@ Actor* NearerActor(Actor* actor);
 void SpawnActors();
 // Steps every actor (followers right after their leader), keeps the list sorted by z, then
 // marks the cell each actor stands in.
-void UpdateActors();
+void UpdateActors(ActorList* list, WorldLayout* layout);
 // One actor's step, and its followers' after it.
 void StepActor(Actor* actor);
 
