@@ -71,6 +71,6 @@ void FrameTick() {
     const MousePosition mouse = GetMousePosition();
     MoveCameraByMouse(camera, MouseOffsetFromCentre(&Screen().WindowRect, mouse.x, mouse.y),
                       IsLeftButtonDown() != 0);
-    DrawWorldFrame();
+    DrawWorldFrame(World());
     PresentScreen();
 }
