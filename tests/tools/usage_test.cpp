@@ -10,22 +10,29 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
     ScratchDirectory scratch;
     const std::string dir = scratch.path.string();
     const std::string missing = (scratch.path / "missing").string();
+    // Each line ends by pointing at the help of what was used.
     const struct {
         const char* name;
         std::vector<std::string> arguments;
+        const char* help;
     } cases[] = {
-        {"no subcommand", {}},
-        {"an unknown subcommand", {"draw", dir}},
-        {"a content directory that is not there", {"check", missing}},
-        {"an unknown option", {"check", dir, "--colour"}},
-        {"render without --out", {"render", dir}},
-        {"a scale of 0", {"render", dir, "--scale", "0", "--out", dir + "/x.png"}},
-        {"ticks that are no number", {"render", dir, "--ticks", "many", "--out", dir + "/x.png"}},
-        {"frames below 1", {"bench", dir, "--frames", "0"}},
-        {"pcx2png without its output", {"pcx2png", dir + "/in.pcx"}},
-        {"an input image that is not there", {"png2pcx", missing, dir + "/out.pcx"}},
-        {"new without a directory", {"new"}},
-        {"an option before the subcommand", {"--colour"}},
+        {"no subcommand", {}, ""},
+        {"an unknown subcommand", {"draw", dir}, ""},
+        {"a content directory that is not there", {"check", missing}, "check"},
+        {"an unknown option", {"check", dir, "--colour"}, "check"},
+        {"render without --out", {"render", dir}, "render"},
+        {"a scale of 0", {"render", dir, "--scale", "0", "--out", dir + "/x.png"}, "render"},
+        {"ticks that are no number",
+         {"render", dir, "--ticks", "many", "--out", dir + "/x.png"},
+         "render"},
+        {"frames below 1", {"bench", dir, "--frames", "0"}, "bench"},
+        {"pcx2png without its output", {"pcx2png", dir + "/in.pcx"}, "pcx2png"},
+        {"an input image that is not there", {"png2pcx", missing, dir + "/out.pcx"}, "png2pcx"},
+        {"new without a directory", {"new"}, "new"},
+        {"an option before the subcommand", {"--colour"}, ""},
+        {"layout without export or import", {"layout"}, "layout"},
+        {"layout import without --out", {"layout", "import", missing}, "layout import"},
+        {"layout export of no directory", {"layout", "export", missing}, "layout export"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,11 +41,8 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
         EXPECT_EQ(run.out, "");
         ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.err.rfind("quarvelin-level: ", 0), 0u) << run.err;
-        // The line ends by pointing at the help of what was used.
         const std::string help =
-            c.arguments.empty() || c.arguments[0][0] == '-' || c.arguments[0] == "draw"
-                ? "quarvelin-level --help"
-                : "quarvelin-level " + c.arguments[0] + " --help";
+            std::string("quarvelin-level ") + c.help + (c.help[0] != 0 ? " " : "") + "--help";
         EXPECT_NE(run.err.find("; run '" + help + "'\n"), std::string::npos) << run.err;
     }
 }
@@ -47,7 +51,7 @@ TEST(UsageTest, AnUnknownSubcommandIsNamed) {
     const ToolRun run = RunLevelTool({"draw", "somewhere"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "quarvelin-level: unknown subcommand \"draw\" (check, render, bench, "
-                       "pcx2png, png2pcx or new); run 'quarvelin-level --help'\n");
+                       "layout, pcx2png, png2pcx or new); run 'quarvelin-level --help'\n");
 }
 
 TEST(UsageTest, HelpAndVersionPrintAndSucceed) {

@@ -21,42 +21,8 @@
 
 namespace {
 
-constexpr int kFilePaletteBytes = 768;
 // File index 255 is stored value 0, the see-through value.
 constexpr uint8_t kSeeThroughIndex = 255;
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
-int Fail(FILE* err, const std::string& message) {
-    std::fprintf(err, "quarvelin-level: %s\n", message.c_str());
-    return 1;
-}
-
-// Why the program would refuse these bytes, or "" when it reads them.
-std::string PcxRefusal(const std::vector<uint8_t>& bytes) {
-    PcxStream stream;
-    PcxStreamFromBytes(&stream, bytes.data(), bytes.size());
-    PcxHeader header;
-    PcxShape shape;
-    if (!ReadPcxHeader(&stream, &header))
-        return "it ends inside its 128-byte header";
-    const char* refusal = PcxShapeRefusal(&header, &shape);
-    return refusal != nullptr ? refusal : "";
-}
-
-// The palette a PCX file carries at its end, in file order: 256 red, green, blue triples.
-bool FilePalette(const std::vector<uint8_t>& bytes, std::array<uint8_t, kFilePaletteBytes>* out) {
-    if (bytes.size() < size_t{kPcxHeaderBytes} + kFilePaletteBytes || bytes[0] != kPcxManufacturer)
-        return false;
-    std::copy(bytes.end() - kFilePaletteBytes, bytes.end(), out->begin());
-    return true;
-}
 
 // Whether the pixel is the palette colour as the program shows it: 5 bits a channel, as
 // pcx2png writes them.
@@ -219,6 +185,39 @@ std::vector<uint8_t> EncodeColours(const RgbImage& image, bool transparentCorner
 }
 
 } // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    bytes->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+int Fail(FILE* err, const std::string& message) {
+    std::fprintf(err, "quarvelin-level: %s\n", message.c_str());
+    return 1;
+}
+
+// Why the program would refuse these bytes, or "" when it reads them.
+std::string PcxRefusal(const std::vector<uint8_t>& bytes) {
+    PcxStream stream;
+    PcxStreamFromBytes(&stream, bytes.data(), bytes.size());
+    PcxHeader header;
+    PcxShape shape;
+    if (!ReadPcxHeader(&stream, &header))
+        return "it ends inside its 128-byte header";
+    const char* refusal = PcxShapeRefusal(&header, &shape);
+    return refusal != nullptr ? refusal : "";
+}
+
+// The palette a PCX file carries at its end, in file order: 256 red, green, blue triples.
+bool FilePalette(const std::vector<uint8_t>& bytes, std::array<uint8_t, kFilePaletteBytes>* out) {
+    if (bytes.size() < size_t{kPcxHeaderBytes} + kFilePaletteBytes || bytes[0] != kPcxManufacturer)
+        return false;
+    std::copy(bytes.end() - kFilePaletteBytes, bytes.end(), out->begin());
+    return true;
+}
 
 int RunPcxToPng(const std::string& in, const std::string& out, const std::string& paletteFile,
                 FILE* err) {

@@ -2,8 +2,11 @@
 // project's PCX writer, so an author sees an image as the program reads it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // An 8-bit image is drawn through its own palette, or the palette of paletteFile when one is
 // named; value 0 of a see-through image (corners all one colour) is written transparent.
@@ -24,3 +27,13 @@ struct PngToPcxRequest {
     bool exact = false;
 };
 int RunPngToPcx(const PngToPcxRequest& request, FILE* err);
+
+// Shared with the layout commands.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
+// The message after the tool's name on err; 1.
+int Fail(FILE* err, const std::string& message);
+// Why the program would refuse these bytes, or "" when it reads them.
+std::string PcxRefusal(const std::vector<uint8_t>& bytes);
+// The palette a PCX file carries at its end, in file order: 256 red, green, blue triples.
+constexpr int kFilePaletteBytes = 768;
+bool FilePalette(const std::vector<uint8_t>& bytes, std::array<uint8_t, kFilePaletteBytes>* out);

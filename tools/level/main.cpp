@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "image_convert.h"
+#include "layout_command.h"
 #include "level_check.h"
 #include "level_render.h"
 #include "new_level.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kBadUsage = 2;
-constexpr const char* kSubcommands = "check, render, bench, pcx2png, png2pcx or new";
+constexpr const char* kSubcommands = "check, render, bench, layout, pcx2png, png2pcx or new";
 
 struct Options {
     std::string content;
@@ -32,6 +33,7 @@ struct Options {
     std::string directory;
     std::string mouseOffset = "0,0";
     CheckRequest check;
+    std::string layoutOut;
 };
 
 // "DX,DY": two whole numbers within the reach of a 16-bit cursor position.
@@ -150,6 +152,25 @@ int main(int argc, char** argv) {
         ->type_name("N");
     bench->add_flag("--json", options.bench.json, "one JSON object on standard output");
 
+    CLI::App* layout =
+        app.add_subcommand("layout", "a level's layout sheet as text to edit, and back");
+    layout->require_subcommand(1);
+    CLI::App* layoutExport = layout->add_subcommand(
+        "export", "write the layout the level reads as text: one block per slice, one "
+                  "character per cell, a legend of the level's cube and actor types");
+    AddLevelOptions(layoutExport, &options);
+    layoutExport
+        ->add_option("--out", options.layoutOut, "text file to write (default: standard output)")
+        ->type_name("FILE");
+    CLI::App* layoutImport =
+        layout->add_subcommand("import", "write the layout sheet a text describes");
+    layoutImport->add_option("TEXT", options.in, "the layout's text")
+        ->required()
+        ->check(ExistingFile());
+    layoutImport->add_option("--out", options.out, "PCX file to write")
+        ->required()
+        ->type_name("SHEET.PCX");
+
     CLI::App* pcx2png = app.add_subcommand("pcx2png", "a PCX image as the program reads it");
     pcx2png->add_option("IN.pcx", options.in)->required()->check(ExistingFile());
     pcx2png->add_option("OUT.png", options.out)->required();
@@ -185,7 +206,9 @@ int main(int argc, char** argv) {
         return BadUsage(std::string("unknown option \"") + argv[1] +
                             "\": a subcommand comes first (" + kSubcommands + ")",
                         "");
-    const std::string subcommand = argc > 1 && IsSubcommand(app, argv[1]) ? argv[1] : "";
+    std::string subcommand = argc > 1 && IsSubcommand(app, argv[1]) ? argv[1] : "";
+    if (subcommand == "layout" && argc > 2 && IsSubcommand(*layout, argv[2]))
+        subcommand += std::string(" ") + argv[2];
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -220,6 +243,12 @@ int main(int argc, char** argv) {
         options.bench.level = options.level;
         return RunBench(options.bench, stdout);
     }
+    if (layoutExport->parsed())
+        return RunLayoutExport(
+            LayoutExportRequest{content, options.content, options.level, options.layoutOut}, stdout,
+            stderr);
+    if (layoutImport->parsed())
+        return RunLayoutImport(options.in, options.out, stderr);
     if (pcx2png->parsed())
         return RunPcxToPng(options.in, options.out, options.palette, stderr);
     if (png2pcx->parsed())
