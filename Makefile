@@ -8,6 +8,7 @@
 #   make fuzz            build the fuzz targets with clang and run each for FUZZ_SECONDS
 #   make content         write content/ again with the content generator
 #   make pictures        draw the README's pictures with quarvelin-level render
+#   make language        write the language reference pages from the table in the code
 #   make install         install into PREFIX (default /usr/local)
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
@@ -20,7 +21,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install clean
+.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content pictures language install clean
 
 deps:
 	@.ci/install-packages
@@ -85,6 +86,13 @@ pictures: configure
 	done
 	rm -rf $(BUILD)/new-level && $(BUILD)/bin/quarvelin-level new $(BUILD)/new-level
 	$(BUILD)/bin/quarvelin-level render $(BUILD)/new-level --ticks 3 --scale 2 --out docs/new-level.png
+
+# The language reference's two pages, from the table in src/deflang/language_reference.cpp. A
+# test keeps both equal to what the tool writes now.
+language: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quarvelin-level
+	$(BUILD)/bin/quarvelin-level keywords --form markdown > docs/language.md
+	$(BUILD)/bin/quarvelin-level keywords --form html > src/app/resources/help/language.html
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

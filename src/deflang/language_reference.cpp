@@ -3,6 +3,7 @@
 #include "deflang/language_reference.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -263,6 +264,22 @@ bool IsItemOf(const WordReference& entry, std::string_view command) {
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     return false;
+}
+
+std::string ListedWords(std::string_view words) {
+    std::vector<std::string_view> each;
+    while (!words.empty()) {
+        const size_t blank = words.find(' ');
+        each.push_back(words.substr(0, blank));
+        words = blank == std::string_view::npos ? std::string_view() : words.substr(blank + 1);
+    }
+    std::string listed;
+    for (size_t i = 0; i < each.size(); ++i)
+        listed += std::string(i == 0                 ? ""
+                              : i + 1 == each.size() ? " and "
+                                                     : ", ") +
+                  std::string(each[i]);
+    return listed;
 }
 
 const char* WordRoleName(WordRole role) {

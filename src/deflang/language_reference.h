@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 enum class WordRole : uint8_t {
@@ -38,6 +39,10 @@ const WordReference* FindWordReference(std::string_view word);
 
 // Whether the entry is an item of the command or statement (PRINT, NEWTEXTURE, ...).
 bool IsItemOf(const WordReference& entry, std::string_view command);
+
+// Blank-separated words as a list in prose: "DEFINE PRINT" as "DEFINE and PRINT", three
+// as "A, B and C".
+std::string ListedWords(std::string_view words);
 
 // "operator", "punctuation", "statement", "command", "item", "value", "unused".
 const char* WordRoleName(WordRole role);

@@ -47,17 +47,7 @@ std::string OtherOwners(const char* command, const char* word) {
     const WordReference* entry = FindWordReference(word);
     if (entry == nullptr || entry->role != WordRole::Item || IsItemOf(*entry, BlockOwner(command)))
         return "";
-    // "DEFINE PRINT" said as "DEFINE and PRINT".
-    std::vector<std::string> owners;
-    for (std::string_view rest = entry->usedIn; !rest.empty();) {
-        const size_t blank = rest.find(' ');
-        owners.emplace_back(rest.substr(0, blank));
-        rest = blank == std::string_view::npos ? "" : rest.substr(blank + 1);
-    }
-    std::string said;
-    for (size_t i = 0; i < owners.size(); ++i)
-        said += (i == 0 ? "" : i + 1 == owners.size() ? " and " : ", ") + owners[i];
-    return said;
+    return ListedWords(entry->usedIn);
 }
 
 std::string NearestStatement(const char* word) {

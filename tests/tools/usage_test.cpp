@@ -33,6 +33,7 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
         {"layout without export or import", {"layout"}, "layout"},
         {"layout import without --out", {"layout", "import", missing}, "layout import"},
         {"layout export of no directory", {"layout", "export", missing}, "layout export"},
+        {"keywords with an unknown form", {"keywords", "--form", "pdf"}, "keywords"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,8 +51,9 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
 TEST(UsageTest, AnUnknownSubcommandIsNamed) {
     const ToolRun run = RunLevelTool({"draw", "somewhere"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "quarvelin-level: unknown subcommand \"draw\" (check, render, bench, "
-                       "layout, pcx2png, png2pcx or new); run 'quarvelin-level --help'\n");
+    EXPECT_EQ(run.err,
+              "quarvelin-level: unknown subcommand \"draw\" (check, render, bench, "
+              "layout, keywords, pcx2png, png2pcx or new); run 'quarvelin-level --help'\n");
 }
 
 TEST(UsageTest, HelpAndVersionPrintAndSucceed) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "image_convert.h"
+#include "keywords_command.h"
 #include "layout_command.h"
 #include "level_check.h"
 #include "level_render.h"
@@ -17,7 +18,8 @@
 namespace {
 
 constexpr int kBadUsage = 2;
-constexpr const char* kSubcommands = "check, render, bench, layout, pcx2png, png2pcx or new";
+constexpr const char* kSubcommands =
+    "check, render, bench, layout, keywords, pcx2png, png2pcx or new";
 
 struct Options {
     std::string content;
@@ -34,6 +36,8 @@ struct Options {
     std::string mouseOffset = "0,0";
     CheckRequest check;
     std::string layoutOut;
+    std::string word;
+    std::string form = "text";
 };
 
 // "DX,DY": two whole numbers within the reach of a 16-bit cursor position.
@@ -171,6 +175,14 @@ int main(int argc, char** argv) {
         ->required()
         ->type_name("SHEET.PCX");
 
+    CLI::App* keywords = app.add_subcommand(
+        "keywords", "every word of the definition language: what it takes, what it does, an "
+                    "example");
+    keywords->add_option("WORD", options.word, "one word's entry (letter case ignored)");
+    keywords->add_option("--form", options.form, "text (default), markdown or html")
+        ->check(CLI::IsMember({"text", "markdown", "html"}))
+        ->type_name("FORM");
+
     CLI::App* pcx2png = app.add_subcommand("pcx2png", "a PCX image as the program reads it");
     pcx2png->add_option("IN.pcx", options.in)->required()->check(ExistingFile());
     pcx2png->add_option("OUT.png", options.out)->required();
@@ -249,6 +261,12 @@ int main(int argc, char** argv) {
             stderr);
     if (layoutImport->parsed())
         return RunLayoutImport(options.in, options.out, stderr);
+    if (keywords->parsed())
+        return RunKeywords(options.word,
+                           options.form == "markdown" ? ReferenceForm::Markdown
+                           : options.form == "html"   ? ReferenceForm::Html
+                                                      : ReferenceForm::Text,
+                           stdout, stderr);
     if (pcx2png->parsed())
         return RunPcxToPng(options.in, options.out, options.palette, stderr);
     if (png2pcx->parsed())
