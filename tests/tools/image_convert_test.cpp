@@ -168,4 +168,59 @@ TEST_F(ConvertTest, ImagesTheFormatOrTheProgramCannotTakeAreRefusedWithTheReason
         << refused.err;
 }
 
+// A colour the palette lacks is moved to its nearest colour and counted, or with --exact
+// refused with its pixels, so that a layout's code never changes unseen.
+TEST_F(ConvertTest, ColoursThePaletteLacksAreCountedOrRefused) {
+    const std::array<uint8_t, 768> palette = TestPalette();
+    WriteBytes(File("palette.pcx"), EncodePcx8(1, 1, palette.data(), palette.data()));
+    // Palette colour 9 exactly, then twice a red the palette lacks (nearest: colour 14).
+    RgbImage image;
+    image.width = 3;
+    image.height = 1;
+    image.channels = 3;
+    image.pixels = {32, 32, 0, 200, 30, 30, 200, 30, 30};
+    std::string error;
+    ASSERT_TRUE(WritePngFile(File("in.png"), image, &error)) << error;
+    const struct {
+        const char* name;
+        bool exact;
+        int status;
+        std::vector<std::string> err;
+    } cases[] = {
+        {"moved and counted",
+         false,
+         0,
+         {"quarvelin-level: warning: 2 pixels of 1 colour the palette does not hold moved to a "
+          "nearest colour (--exact refuses them): rgb 200,30,30 in 2 pixels (the first at 1, "
+          "0), now value 241",
+          "quarvelin-level: wrote " + File("out.pcx") +
+              ": 3 x 1 pixels, one plane of values in the palette of " + File("palette.pcx")}},
+        {"refused with --exact",
+         true,
+         1,
+         {"quarvelin-level: " + File("in.png") + " has 1 colour that the palette of " +
+          File("palette.pcx") +
+          " does not hold, so nothing is written: rgb 200,30,30 in 2 pixels (the first at 1, "
+          "0)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File("out.pcx"));
+        std::vector<std::string> arguments = {"png2pcx", File("in.png"), File("out.pcx"),
+                                              "--palette", File("palette.pcx")};
+        if (c.exact)
+            arguments.push_back("--exact");
+        const ToolRun run = RunLevelTool(arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(Lines(run.err), c.err);
+        EXPECT_EQ(std::filesystem::exists(File("out.pcx")), c.status == 0);
+    }
+    // A file that is no PNG says so, and nothing of the arena.
+    WriteFile(File("text.png"), "just some words\n");
+    const ToolRun text = RunLevelTool({"png2pcx", File("text.png"), File("out.pcx")});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err,
+              "quarvelin-level: cannot read " + File("text.png") + ": it is not a PNG file\n");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contentgen/content_files.h"
@@ -162,16 +163,17 @@ int RunNewLevel(const std::string& directory, bool force, FILE* out, FILE* err) 
         return 1;
     }
     const std::string at = (fs::path(directory) / "QUARVLIN" / "RSRC").string();
-    std::fprintf(out,
-                 "quarvelin-level: wrote a level of one room into %s:\n"
-                 "  %s/DEF/Level01.DEF        the level: two textures, three cube types, the "
-                 "layout and a greeting\n"
-                 "  %s/PCX/Room/Layout.PCX    the layout sheet: 3 tiles of 8 x 8 cells, one a "
-                 "height\n"
-                 "  %s/PCX/Room/Stone.PCX and Tiles.PCX   the textures\n"
-                 "  %s/PCX/System/            the palette, the stand-in image and the two fonts\n"
-                 "check it with: quarvelin-level check %s\n",
-                 directory.c_str(), at.c_str(), at.c_str(), at.c_str(), at.c_str(),
-                 directory.c_str());
+    std::fprintf(out, "quarvelin-level: wrote a level of one room into %s:\n", directory.c_str());
+    const std::pair<const char*, const char*> files[] = {
+        {"DEF/Level01.DEF", "the level: two textures, three cube types, the layout, a greeting"},
+        {"PCX/Room/Layout.PCX", "the layout sheet: 3 tiles of 8 x 8 cells, one a height"},
+        {"PCX/Room/Stone.PCX", "the walls' texture"},
+        {"PCX/Room/Tiles.PCX", "the floor's texture"},
+        {"PCX/System/", "the palette, the stand-in image and the two fonts"},
+    };
+    for (const auto& [file, what] : files)
+        std::fprintf(out, "  %-*s  %s\n", int(at.size()) + 21, (at + "/" + file).c_str(), what);
+    std::fprintf(out, "its layout as text: quarvelin-level layout export %s\n", directory.c_str());
+    std::fprintf(out, "check it with: quarvelin-level check %s\n", directory.c_str());
     return 0;
 }
