@@ -65,10 +65,10 @@ static void ReportPaletteUnread(const char* name, const char* outcome) {
         FindingDetail detail;
         detail.suggestion = suggestion.c_str();
         ReportErrorAt(detail, "palette \"%s\" not found (tried %s): %s", name,
-                      ProgramPathForFindings(path).c_str(), outcome);
+                      ShownProgramPath(path).c_str(), outcome);
     } else
         ReportError("palette \"%s\" (%s) holds no 256-colour palette: %s", name,
-                    ProgramPathForFindings(path).c_str(), outcome);
+                    ShownProgramPath(path).c_str(), outcome);
 }
 
 void InitColourTables() {

@@ -231,7 +231,7 @@ void ReportDefinitionFileNotFound(const char* name, const char* programPath) {
     FindingDetail detail;
     detail.suggestion = suggestion.c_str();
     ReportErrorAt(detail, "definition file \"%s\" not found (tried %s)", name,
-                  ProgramPathForFindings(programPath).c_str());
+                  ShownProgramPath(programPath).c_str());
 }
 
 void ReportScaleNotPowerOfTwo(const char* item, int32_t value, int shift, bool isSigned) {

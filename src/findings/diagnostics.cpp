@@ -147,14 +147,14 @@ std::string ShownContentPath(const std::string& contentRelative) {
     return gContentName + (gContentName.back() == '/' ? "" : "/") + contentRelative;
 }
 
-const char* ContentRelativePath(const char* programPath) {
+const char* ProgramPathForFindings(const char* programPath) {
     if (programPath[0] != 0 && programPath[1] == ':' && programPath[2] == '/')
         return programPath + 3;
     return programPath;
 }
 
-std::string ProgramPathForFindings(const char* programPath) {
-    return ShownContentPath(ContentRelativePath(programPath));
+std::string ShownProgramPath(const char* programPath) {
+    return ShownContentPath(ProgramPathForFindings(programPath));
 }
 
 void PushDiagnosticFrame(DiagnosticFrame* frame) {

@@ -114,11 +114,12 @@ const std::string& FindingsContentName();
 // A content-relative path ("QUARVLIN/RSRC/PCX/Tex/Brick.PCX") behind the content name.
 std::string ShownContentPath(const std::string& contentRelative);
 
-// A program path ("C:/QUARVLIN/RSRC/PCX/Tex/Brick.PCX") as findings name it: behind the
-// content name ("mylevel/QUARVLIN/RSRC/PCX/Tex/Brick.PCX").
-std::string ProgramPathForFindings(const char* programPath);
-// The same path from the content directory on ("QUARVLIN/RSRC/PCX/Tex/Brick.PCX").
-const char* ContentRelativePath(const char* programPath);
+// A program path ("C:/QUARVLIN/RSRC/PCX/Tex/Brick.PCX") from the content directory on
+// ("QUARVLIN/RSRC/PCX/Tex/Brick.PCX"), as a finding's file is named.
+const char* ProgramPathForFindings(const char* programPath);
+// The same path as a finding's text names it: behind the content name
+// ("mylevel/QUARVLIN/RSRC/PCX/Tex/Brick.PCX").
+std::string ShownProgramPath(const char* programPath);
 
 // The line of position within the definition file being read; 0 when none is.
 int32_t LineInCurrentFile(const char* position);

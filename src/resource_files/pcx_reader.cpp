@@ -20,12 +20,12 @@ Bitmap* ReadImage(PcxStream* stream, const char* path) {
     if (!ReadPcxHeader(stream, &header)) {
         if (path != nullptr)
             ReportError("PCX file %s refused: it ends inside its 128-byte header",
-                        ProgramPathForFindings(path).c_str());
+                        ShownProgramPath(path).c_str());
         return nullptr;
     }
     if (const char* refusal = PcxShapeRefusal(&header, &shape)) {
         if (path != nullptr)
-            ReportError("PCX file %s refused: %s", ProgramPathForFindings(path).c_str(), refusal);
+            ReportError("PCX file %s refused: %s", ShownProgramPath(path).c_str(), refusal);
         return nullptr;
     }
     // The header's rectangle moved to (0, 0): only its size matters.
@@ -38,7 +38,7 @@ Bitmap* ReadImage(PcxStream* stream, const char* path) {
                                          : DecodePcxThreePlanes(stream, &shape, bitmap);
     if (!whole && path != nullptr)
         ReportWarning("PCX file %s ends before its pixels do: the rest of them are left 0",
-                      ProgramPathForFindings(path).c_str());
+                      ShownProgramPath(path).c_str());
     ApplyCornerTransparency(bitmap);
     return bitmap;
 }

@@ -112,7 +112,7 @@ static void ReportImageNotFound(const char* name) {
     FindingDetail detail;
     detail.suggestion = suggestion.c_str();
     ReportErrorAt(detail, "image \"%s\" not found (tried %s)", name,
-                  ProgramPathForFindings(path).c_str());
+                  ShownProgramPath(path).c_str());
 }
 
 static void ReportStandIn(const char* name, bool standInFound) {

@@ -83,6 +83,10 @@ std::string FindingLine(const LevelFinding& finding, const char* fallback) {
     return line;
 }
 
+std::string FindingLine(const Diagnostic& finding, const char* fallback) {
+    return FindingLine(ShownFinding(finding), fallback);
+}
+
 std::string FindingsJson(const LevelFindings& findings) {
     std::string json = "[";
     for (size_t i = 0; i < findings.list.size(); ++i) {

@@ -30,6 +30,8 @@ LevelFinding ShownFinding(const Diagnostic& finding);
 // "FILE:LINE: error: message; did you mean "WORD"?". A finding of no file starts with the
 // fallback ("quarvelin: warning: ...").
 std::string FindingLine(const LevelFinding& finding, const char* fallback);
+// The same for a finding as the sink hears it.
+std::string FindingLine(const Diagnostic& finding, const char* fallback);
 
 // The list as one JSON array, one object per finding on a line of its own:
 //   {"file": "mylevel/QUARVLIN/RSRC/DEF/Level01.DEF", "line": 3, "column": 5,

@@ -105,7 +105,7 @@ FindingDetail SheetPlace(std::string* file) {
 
 void ReportCodesWithoutType(const LayoutCensus& census) {
     const LayoutSource& source = World().CurrentLayoutSource;
-    const std::string sheet = census.builtIn ? "" : ProgramPathForFindings(source.sheet.c_str());
+    const std::string sheet = census.builtIn ? "" : ShownProgramPath(source.sheet.c_str());
     std::string file;
     const FindingDetail place = census.builtIn ? FindingDetail{} : SheetPlace(&file);
     for (int code = 1; code < 256; ++code) {
@@ -184,13 +184,12 @@ void ReportLayoutFindings(const LayoutCensus& census) {
     if (!census.hasStart && census.sizeX > 0) {
         std::string file;
         const FindingDetail place = census.builtIn ? FindingDetail{} : SheetPlace(&file);
-        ReportWarningAt(
-            place,
-            "no cell of %s holds code 1, the start code: the camera starts at the "
-            "default place (x 16, y 4, z 4)",
-            census.builtIn
-                ? "the layout"
-                : ProgramPathForFindings(World().CurrentLayoutSource.sheet.c_str()).c_str());
+        ReportWarningAt(place,
+                        "no cell of %s holds code 1, the start code: the camera starts at the "
+                        "default place (x 16, y 4, z 4)",
+                        census.builtIn
+                            ? "the layout"
+                            : ShownProgramPath(World().CurrentLayoutSource.sheet.c_str()).c_str());
     }
 }
 

@@ -31,7 +31,7 @@ bool LoadLayoutImage(const char* name) {
         else
             ReportWarning("no layout is read for \"%s\": the world stays as it was", name);
     } else {
-        loaded = ReadLayoutSheet(sheet, ProgramPathForFindings(path).c_str());
+        loaded = ReadLayoutSheet(sheet, ShownProgramPath(path).c_str());
     }
     ReleaseBitmap(sheet);
     if (loaded) {

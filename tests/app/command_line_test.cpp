@@ -13,6 +13,7 @@
 #include "findings/diagnostics.h"
 #include "platform/content_files.h"
 #include "shell/app_state.h"
+#include "shell/finding_lines.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -164,3 +165,30 @@ TEST(LevelFindingsTest, WarningsPrintTheChecksFindingsNamedAsTyped) {
 }
 
 } // namespace
+
+// A finding as the sink hears it is written as check writes it: the file spelt as on disk
+// behind the content directory as typed, the word meant at the end; without a file, the
+// program's name.
+TEST(LevelFindingsTest, AFindingHeardIsWrittenAsCheckWritesIt) {
+    const std::filesystem::path content = std::filesystem::temp_directory_path() /
+                                          ("quarvelin_finding_line_" + std::to_string(getpid()));
+    std::filesystem::create_directories(content / "QUARVLIN/RSRC/DEF");
+    std::ofstream(content / "QUARVLIN/RSRC/DEF/Level01.DEF", std::ios::binary) << "\r\n";
+    SetContentDirectory(content.string());
+    SetFindingsContentName("mylevel");
+    Diagnostic finding;
+    finding.severity = DiagnosticSeverity::Error;
+    finding.file = "QUARVLIN/RSRC/DEF/LEVEL01.DEF";
+    finding.line = 3;
+    finding.message = "\"FILNAME\" is not an item of NEWTEXTURE";
+    finding.suggestion = "FILENAME";
+    EXPECT_EQ(FindingLine(finding, "quarvelin"),
+              "mylevel/QUARVLIN/RSRC/DEF/Level01.DEF:3: error: \"FILNAME\" is not an item of "
+              "NEWTEXTURE; did you mean \"FILENAME\"?");
+    Diagnostic noFile;
+    noFile.message = "the level makes no layout";
+    EXPECT_EQ(FindingLine(noFile, "quarvelin"), "quarvelin: warning: the level makes no layout");
+    SetFindingsContentName("");
+    SetContentDirectory("");
+    std::filesystem::remove_all(content);
+}

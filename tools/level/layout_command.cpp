@@ -92,7 +92,7 @@ int RunLayoutExport(const LayoutExportRequest& request, FILE* out, FILE* err) {
                              " reads the stand-in image as its layout, since its sheet could not "
                              "be read ('" +
                              check + "' says why)");
-    const std::string shown = ProgramPathForFindings(source.sheet.c_str());
+    const std::string shown = ShownProgramPath(source.sheet.c_str());
     std::string host;
     std::vector<uint8_t> bytes;
     if (!ResolveContentPath(source.sheet.c_str(), &host) || !ReadWholeFile(host, &bytes))

@@ -103,7 +103,7 @@ void PrintSummary(const LevelFindings& findings, const LayoutCensus& census, FIL
         std::fprintf(out, "  the built-in world: the level reads no layout sheet\n");
     else
         std::fprintf(out, "  read from %s\n",
-                     ProgramPathForFindings(World().CurrentLayoutSource.sheet.c_str()).c_str());
+                     ShownProgramPath(World().CurrentLayoutSource.sheet.c_str()).c_str());
     PrintCodeLegend(census, out);
     if (census.hasStart)
         std::fprintf(out, "start cell: %d, %d, %d\n", census.startX, census.startY, census.startZ);
