@@ -98,10 +98,13 @@ TEST_F(CheckTest, ALayoutSheetTurnedIntoAPngAndBackKeepsItsCubeCodes) {
     const std::string layout = Resource(content, "PCX/Room/Layout.PCX").string();
     const std::string png = (scratch.path / "layout.png").string();
     ASSERT_EQ(RunLevelTool({"pcx2png", layout, png}).status, 0);
-    const ToolRun back = RunLevelTool(
-        {"png2pcx", png, layout, "--palette", Resource(content, "PCX/System/SysPlt.PCX").string()});
+    // The sheet's own palette gives each code a colour of its own: every pixel comes back
+    // exactly, with no colour moved or shared.
+    const std::string before = ReadFile(layout);
+    const ToolRun back = RunLevelTool({"png2pcx", png, layout, "--palette", layout, "--exact"});
     ASSERT_EQ(back.status, 0) << back.err;
-    EXPECT_NE(back.err.find("values 3 and 59): value 3 is written"), std::string::npos) << back.err;
+    EXPECT_EQ(Lines(back.err).size(), 1u) << back.err;
+    EXPECT_EQ(ReadFile(layout), before);
     const ToolRun run = Check();
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(Has(run, "0 errors, 0 warnings")) << run.out;
@@ -392,9 +395,7 @@ TEST_F(CheckTest, EachFindingNamesItsFileAndLine) {
 
 TEST_F(CheckTest, AFileThatInsertsItselfIsAWarningAndPasses) {
     // The new level, and a file that inserts itself.
-    std::ifstream level(Resource(content, "DEF/Level01.DEF"), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(level)),
-                           std::istreambuf_iterator<char>());
+    const std::string text = ReadFile(Resource(content, "DEF/Level01.DEF"));
     WriteFile(Resource(content, "DEF/Level01.DEF"), text + "INSERTDEFINITIONFILE Loop\r\n");
     WriteFile(Resource(content, "DEF/Loop.DEF"), "// loops\r\nINSERTDEFINITIONFILE Loop\r\n");
     const ToolRun run = Check();

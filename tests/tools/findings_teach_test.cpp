@@ -43,9 +43,7 @@ class FindingsTeachTest : public ::testing::Test {
         const std::string command =
             "python3 '" + script + "' '" + json.string() + "' > '" + form.string() + "' 2>&1";
         const int status = std::system(command.c_str());
-        std::ifstream read(form);
-        const std::string text((std::istreambuf_iterator<char>(read)),
-                               std::istreambuf_iterator<char>());
+        const std::string text = ReadFile(form);
         EXPECT_EQ(status, 0) << text << run.out;
         return text;
     }

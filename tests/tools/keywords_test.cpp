@@ -2,8 +2,6 @@
 // for one the language does not have, and the committed pages equal to what it writes now.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "tool_run.h"
 
 namespace fs = std::filesystem;
@@ -59,10 +57,8 @@ TEST(KeywordsTest, TheLanguagePagesAreWhatTheToolWritesNow) {
         SCOPED_TRACE(c.form);
         const ToolRun run = RunLevelTool({"keywords", "--form", c.form});
         ASSERT_EQ(run.status, 0) << run.err;
-        std::ifstream file(c.page, std::ios::binary);
-        const std::string committed((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
-        EXPECT_TRUE(committed == run.out) << c.page << " differs from the tool's: make language";
+        EXPECT_TRUE(ReadFile(c.page) == run.out)
+            << c.page << " differs from the tool's: make language";
         // Words the first round of authors found in no page.
         for (const char* word : {"FILENAMES", "BACKDROPTEXTURE", "SCALEZ", "SCALEY", "SPRITE",
                                  "BLEND", "DARKEN", "LIGHTEN", "DITR"})

@@ -3,19 +3,12 @@
 // its line with nothing written.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "pcx/pcx_writer.h"
 #include "tool_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 class LayoutTextTest : public ::testing::Test {
   protected:
@@ -37,7 +30,7 @@ TEST_F(LayoutTextTest, ASheetComesBackFromItsTextByteForByte) {
     // The same sheet with colours of its own: the text lists them.
     const fs::path coloured = scratch.path / "coloured";
     fs::copy(level, coloured, fs::copy_options::recursive);
-    std::string bytes = ReadAll(sheet);
+    std::string bytes = ReadFile(sheet);
     for (size_t i = bytes.size() - 768; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7);
     WriteFile(Resource(coloured, "PCX/Room/Layout.PCX"), bytes);
@@ -49,7 +42,7 @@ TEST_F(LayoutTextTest, ASheetComesBackFromItsTextByteForByte) {
     } cases[] = {
         {"the bundled level", bundled, Resource(bundled, "PCX/Level01/Layout.PCX"),
          "colours: legend"},
-        {"the level new writes", level, sheet, "colours: system"},
+        {"the level new writes", level, sheet, "colours: legend"},
         {"colours of its own", coloured, Resource(coloured, "PCX/Room/Layout.PCX"),
          "colours: listed"},
     };
@@ -59,11 +52,11 @@ TEST_F(LayoutTextTest, ASheetComesBackFromItsTextByteForByte) {
             RunLevelTool({"layout", "export", c.content.string(), "--out", text().string()});
         ASSERT_EQ(exported.status, 0) << exported.err;
         ASSERT_EQ(Lines(exported.err).size(), 1u) << exported.err;
-        EXPECT_NE(ReadAll(text()).find(c.colours), std::string::npos);
+        EXPECT_NE(ReadFile(text()).find(c.colours), std::string::npos);
         const ToolRun imported =
             RunLevelTool({"layout", "import", text().string(), "--out", out().string()});
         ASSERT_EQ(imported.status, 0) << imported.err;
-        EXPECT_EQ(ReadAll(out()), ReadAll(c.sheet));
+        EXPECT_EQ(ReadFile(out()), ReadFile(c.sheet));
     }
 }
 
@@ -81,7 +74,7 @@ TEST_F(LayoutTextTest, TheTextShowsEachCellByTheTypeTheLevelGivesItsCode) {
               "size: 8 x 3 x 8\n"
               "tiles a row: 3\n"
               "frame: 255 top and left\n"
-              "colours: system\n"
+              "colours: legend\n"
               "legend:\n"
               "  .    0  empty\n"
               "  S    1  cube type Start\n"

@@ -2,18 +2,11 @@
 // so an author's edits are never lost without a word, and it says what it wrote.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "tool_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 TEST(NewLevelTest, ADirectoryThatIsNotEmptyIsRefusedUnlessForced) {
     ScratchDirectory scratch;
@@ -67,10 +60,10 @@ TEST(NewLevelTest, ADirectoryThatIsNotEmptyIsRefusedUnlessForced) {
             EXPECT_EQ(run.out, "");
         }
         if (asWritten.empty())
-            asWritten = ReadAll(definition);
-        EXPECT_EQ(ReadAll(definition), c.keepsTheEdit ? "edited\r\n" : asWritten);
+            asWritten = ReadFile(definition);
+        EXPECT_EQ(ReadFile(definition), c.keepsTheEdit ? "edited\r\n" : asWritten);
     }
-    EXPECT_EQ(ReadAll(file), "notes\n");
+    EXPECT_EQ(ReadFile(file), "notes\n");
 }
 
 } // namespace

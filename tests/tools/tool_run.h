@@ -28,4 +28,6 @@ class ScratchDirectory {
 std::filesystem::path Resource(const std::filesystem::path& content, const std::string& below);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// The file's bytes; "" when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 std::vector<std::string> Lines(const std::string& text);

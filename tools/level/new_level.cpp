@@ -11,6 +11,7 @@
 
 #include "contentgen/content_files.h"
 #include "contentgen/content_images.h"
+#include "contentgen/level_layout.h"
 #include "contentgen/system_palette.h"
 
 namespace fs = std::filesystem;
@@ -153,11 +154,11 @@ int RunNewLevel(const std::string& directory, bool force, FILE* out, FILE* err) 
     const fs::path root = fs::path(directory) / "QUARVLIN" / "RSRC";
     const fs::path room = root / "PCX" / "Room";
     std::string error;
-    const bool written = WriteSystemFiles(root, &error) &&
-                         WriteImage(room / "Stone.PCX", StoneImage(), &error) &&
-                         WriteImage(room / "Tiles.PCX", TilesImage(), &error) &&
-                         WriteImage(room / "Layout.PCX", LayoutImage(), &error) &&
-                         WriteDefinition(root / "DEF" / "Level01.DEF", LevelText(), &error);
+    const bool written =
+        WriteSystemFiles(root, &error) && WriteImage(room / "Stone.PCX", StoneImage(), &error) &&
+        WriteImage(room / "Tiles.PCX", TilesImage(), &error) &&
+        WriteImage(room / "Layout.PCX", LayoutImage(), &error, LayoutLegendPalette()) &&
+        WriteDefinition(root / "DEF" / "Level01.DEF", LevelText(), &error);
     if (!written) {
         std::fprintf(err, "quarvelin-level: %s\n", error.c_str());
         return 1;
