@@ -167,6 +167,17 @@ TEST_F(LayoutTextTest, EachMistakeInATextIsNamedAtItsLineAndNothingIsWritten) {
         {"a slice too many",
          head + "slice 0\n..\n..\nslice 1\n..\n..\n",
          {"8: error: the text goes on after the last slice (0): the size says 1 slices"}},
+        {"more tiles a row than slices",
+         "size: 2 x 1 x 2\ntiles a row: 3\nlegend:\n  .  0\nslice 0\n..\n..\n",
+         {"2: error: \"tiles a row:\" is 3, more than the 1 slices the size says"}},
+        {"more cells than the arena holds",
+         "size: 1000 x 1000 x 2\nlegend:\n  .  0\n",
+         {"1: error: a layout of 2000000 cells is more than the program's arena of 2000000 bytes "
+          "holds (two bytes a cell)"}},
+        {"a sheet wider than a PCX file",
+         "size: 40000 x 2 x 1\nlegend:\n  .  0\n",
+         {"1: error: the sheet would be 80004 x 3 pixels: more than a PCX file holds (65,535 "
+          "across and down); change \"tiles a row:\""}},
         {"listed colours without their table",
          "size: 2 x 1 x 2\ncolours: listed\nlegend:\n  .  0\nslice 0\n..\n..\n",
          {"7: error: \"colours: listed\" needs a \"colour table:\" after the last slice"}},

@@ -8,6 +8,7 @@
 #include "contentgen/canvas.h"
 #include "contentgen/level_layout.h"
 #include "contentgen/system_palette.h"
+#include "memory/memory.h"
 #include "pcx/pcx_writer.h"
 
 namespace {
@@ -182,7 +183,9 @@ class TextReader {
                 break;
             if (key == "size") {
                 size = ReadSize(words);
+                sizeLine_ = at_;
             } else if (key == "tiles a row") {
+                tilesLine_ = at_;
                 if (words.size() != 1 ||
                     !WholeNumber(words[0], 1, kMaxCellsAcross, &layout_->tilesPerRow))
                     Error(at_, "\"tiles a row:\" takes one whole number from 1 up");
@@ -209,6 +212,9 @@ class TextReader {
         }
         if (layout_->tilesPerRow == 0)
             layout_->tilesPerRow = layout_->sizeY;
+        if (!ShapeFits())
+            return;
+        layout_->cells.assign(size_t(layout_->sizeX) * layout_->sizeY * layout_->sizeZ, 0);
         if (layout_->legend.empty())
             Error(std::min(at_, lines_.size() - 1),
                   "no \"legend:\" before the slices: each character a cell uses needs a line "
@@ -219,13 +225,40 @@ class TextReader {
         if (words.size() == 5 && words[1] == "x" && words[3] == "x" &&
             WholeNumber(words[0], 1, kMaxCellsAcross, &layout_->sizeX) &&
             WholeNumber(words[2], 1, 32767, &layout_->sizeY) &&
-            WholeNumber(words[4], 1, kMaxCellsAcross, &layout_->sizeZ)) {
-            layout_->cells.assign(size_t(layout_->sizeX) * layout_->sizeY * layout_->sizeZ, 0);
+            WholeNumber(words[4], 1, kMaxCellsAcross, &layout_->sizeZ))
             return true;
-        }
         Error(at_, "\"size:\" takes X x Y x Z, three whole numbers from 1 up (as size: 8 x 3 "
                    "x 8)");
         return false;
+    }
+
+    // The sheet must fit a PCX file, and its grid the program's arena (the cells and as many
+    // markers).
+    bool ShapeFits() {
+        const LayoutText& l = *layout_;
+        if (l.tilesPerRow > l.sizeY) {
+            Error(tilesLine_, "\"tiles a row:\" is " + std::to_string(l.tilesPerRow) +
+                                  ", more than the " + std::to_string(l.sizeY) +
+                                  " slices the size says");
+            return false;
+        }
+        const int64_t cells = int64_t(l.sizeX) * l.sizeY * l.sizeZ;
+        if (2 * cells > kManagedBytes) {
+            Error(sizeLine_, "a layout of " + std::to_string(cells) +
+                                 " cells is more than the program's arena of " +
+                                 std::to_string(kManagedBytes) + " bytes holds (two bytes a cell)");
+            return false;
+        }
+        const int64_t width = int64_t(l.tilesPerRow) * (l.sizeX + 2);
+        const int64_t height = int64_t(l.sizeY + l.tilesPerRow - 1) / l.tilesPerRow * (l.sizeZ + 2);
+        if (width > 65535 || height > 65535) {
+            Error(sizeLine_, "the sheet would be " + std::to_string(width) + " x " +
+                                 std::to_string(height) +
+                                 " pixels: more than a PCX file holds (65,535 across and down); "
+                                 "change \"tiles a row:\"");
+            return false;
+        }
+        return true;
     }
 
     void ReadFrame(const std::vector<std::string>& words) {
@@ -381,6 +414,8 @@ class TextReader {
     LayoutText* layout_;
     std::vector<std::string>* errors_;
     size_t at_ = 0;
+    size_t sizeLine_ = 0;
+    size_t tilesLine_ = 0;
 };
 
 } // namespace
