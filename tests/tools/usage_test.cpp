@@ -56,6 +56,14 @@ TEST(UsageTest, AnUnknownSubcommandIsNamed) {
               "layout, keywords, pcx2png, png2pcx or new); run 'quarvelin-level --help'\n");
 }
 
+// A subcommand of its own that is missing is named with its choices.
+TEST(UsageTest, AMissingSubcommandIsNamedWithItsChoices) {
+    const ToolRun run = RunLevelTool({"layout"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "quarvelin-level: a subcommand is required (export or import); run "
+                       "'quarvelin-level layout --help'\n");
+}
+
 TEST(UsageTest, HelpAndVersionPrintAndSucceed) {
     const struct {
         std::vector<std::string> arguments;

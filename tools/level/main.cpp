@@ -231,8 +231,9 @@ int main(int argc, char** argv) {
         return app.exit(version);
     } catch (const CLI::ParseError& error) {
         std::string mistake = UsageMistake(error.what());
-        if (subcommand.empty() && mistake == "a subcommand is required")
-            mistake += std::string(" (") + kSubcommands + ")";
+        if (mistake == "a subcommand is required")
+            mistake += subcommand.empty() ? std::string(" (") + kSubcommands + ")"
+                                          : std::string(" (export or import)");
         return BadUsage(mistake, subcommand);
     }
 
