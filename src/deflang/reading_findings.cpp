@@ -230,6 +230,7 @@ void ReportDefinitionFileNotFound(const char* name, const char* programPath) {
     const std::string suggestion = SuggestResourceName("DEF", name);
     FindingDetail detail;
     detail.suggestion = suggestion.c_str();
+    detail.named = name;
     ReportErrorAt(detail, "definition file \"%s\" not found (tried %s)", name,
                   ShownProgramPath(programPath).c_str());
 }

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -37,6 +38,20 @@ const char* LineStartIn(DiagnosticFrame* frame, const char* position, int32_t* l
     return frame->lineStart;
 }
 
+// The 1-based column of name on the line that starts at lineStart, at its opening quote
+// when it is quoted; 0 when the line does not hold it as written.
+int32_t ColumnOfName(const char* lineStart, const char* name) {
+    const char* lineEnd = lineStart;
+    while (*lineEnd != 0 && *lineEnd != '\r' && *lineEnd != '\n')
+        ++lineEnd;
+    const std::string_view line(lineStart, size_t(lineEnd - lineStart));
+    const size_t at = line.find(name);
+    if (at == std::string_view::npos)
+        return 0;
+    const size_t start = at > 0 && line[at - 1] == '"' ? at - 1 : at;
+    return static_cast<int32_t>(start) + 1;
+}
+
 DiagnosticFrame* Innermost() {
     return gBound != nullptr ? gBound->innermost : nullptr;
 }
@@ -64,6 +79,8 @@ void Report(DiagnosticSeverity severity, const FindingDetail& detail, const char
             const char* lineStart = LineStartIn(innermost, position, &diagnostic.line);
             if (detail.at != nullptr)
                 diagnostic.column = static_cast<int32_t>(position - lineStart) + 1;
+            else if (detail.named != nullptr && detail.named[0] != 0)
+                diagnostic.column = ColumnOfName(lineStart, detail.named);
         }
     }
     if (gBound != nullptr && severity == DiagnosticSeverity::Error)

@@ -75,12 +75,15 @@ void ReportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Where a finding is placed and what it suggests. at: a position in the text of the
 // definition file being read (line and column are counted from it); otherwise file and line
 // name the place outright (a finding made once the files have run); otherwise the live
-// cursor's line. suggestion: the word the author may have meant.
+// cursor's line. suggestion: the word the author may have meant. named: a name the finding
+// is about, as written on the cursor's line: where it is found there (quoted or not), its
+// column is the finding's.
 struct FindingDetail {
     const char* at = nullptr;
     const char* file = nullptr;
     int32_t line = 0;
     const char* suggestion = nullptr;
+    const char* named = nullptr;
 };
 void ReportWarningAt(const FindingDetail& detail, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

@@ -111,6 +111,7 @@ static void ReportImageNotFound(const char* name) {
     const std::string suggestion = SuggestResourceName(kImageKind, name);
     FindingDetail detail;
     detail.suggestion = suggestion.c_str();
+    detail.named = name;
     ReportErrorAt(detail, "image \"%s\" not found (tried %s)", name,
                   ShownProgramPath(path).c_str());
 }

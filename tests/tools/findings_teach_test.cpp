@@ -214,6 +214,31 @@ TEST_F(FindingsTeachTest, JsonGivesEachFindingAsOneObjectOfTheDocumentedForm) {
         << run.out;
 }
 
+// A file not found is placed at its name where the line holds it as written: at the opening
+// quote, or at the name itself when it is not quoted.
+TEST_F(FindingsTeachTest, JsonPlacesAFileNotFoundAtItsName) {
+    const struct {
+        const char* name;
+        std::string level;
+        std::string form; // the first finding
+    } cases[] = {
+        {"a quoted image name", "NEWTEXTURE Wall {\r\n    FILENAME \"Room:Ston\"\r\n}\r\n",
+         "error|" + kLevel + "|2|14|Room:Stone|image \"Room:Ston\" not found"},
+        {"an unquoted file name", "  INSERTDEFINITIONFILE Room:Wals\r\n",
+         "error|" + kLevel + "|1|24|null|definition file \"Room:Wals\" not found"},
+        {"a name made of a defined string",
+         "DEFINE {\r\n    STRING Here \"Room:\"\r\n}\r\nNEWTEXTURE Wall {\r\n    FILENAME Here + "
+         "\"Ston\"\r\n}\r\n",
+         "error|" + kLevel + "|5|null|Room:Stone|image \"Room:Ston\" not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLevel(c.level);
+        const std::string form = JsonForm(Check({"--json"}));
+        EXPECT_EQ(form.rfind(c.form, 0), 0u) << form;
+    }
+}
+
 TEST_F(FindingsTeachTest, JsonOfAFindingWithoutFileOrSuggestionHoldsNulls) {
     // No cube type answers the built-in world's code: a finding of no file.
     WriteLevel(kStone);
