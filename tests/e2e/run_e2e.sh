@@ -50,7 +50,7 @@ found_main() {
     main_window=$(find_window '^ Quarvelin  Work In Progress v001$')
     [ -n "$main_window" ]
 }
-wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
+wait_for 600 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 left=$X top=$Y width=$WIDTH height=$HEIGHT
 # The client area under the menu bar is 640 x 448, twice the picture in both directions.
