@@ -93,6 +93,21 @@ std::string SwallowedBraceNote() {
            "is the last thing on its line, so give the \"}\" a line of its own";
 }
 
+// A statement's word where a block's item was expected: most often the block's "}" was left
+// out above it. "" for any other word.
+std::string MissingBraceNote(const char* command, const char* word) {
+    const WordReference* entry = FindWordReference(word);
+    if (entry == nullptr ||
+        (entry->role != WordRole::Statement && entry->role != WordRole::Command) ||
+        IsItemOf(*entry, command))
+        return "";
+    const char* open = Definitions().openBlock;
+    const std::string where =
+        open != nullptr ? " that opens on line " + std::to_string(LineInCurrentFile(open)) : "";
+    return std::string("; \"") + word + "\" opens a statement: the " + command + " block" + where +
+           " needs its \"}\" before it";
+}
+
 // Where the statement loop stops once the block has taken the keyword at itemStart: the word
 // behind it, unless that word opens a statement (or the file ends there); null when it goes
 // on. Read as text, so that no lookup changes what the reader holds.
@@ -118,7 +133,7 @@ void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
     if (item == kKeywordCloseBrace || !DiagnosticsWanted())
         return;
     SkipBlanks(itemStart);
-    const std::string note = SwallowedBraceNote();
+    std::string note = SwallowedBraceNote();
     if (*itemStart == 0) {
         // What the author wrote after the brace that was never closed was read as items.
         Definitions().stoppedEarly = true;
@@ -137,6 +152,8 @@ void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
     }
     char word[kShownWordBytes];
     WordAt(itemStart, word);
+    if (note.empty())
+        note = MissingBraceNote(command, word);
     const std::string suggestion = NearestItem(command, word);
     const std::string owners = OtherOwners(command, word);
     const std::string whose = owners.empty() ? "" : " (it is an item of " + owners + ")";

@@ -153,6 +153,13 @@ TEST_F(FindingsTeachTest, EachMistakeIsOneFindingWithTheWordMeant) {
                "and the rest of the file is not run; the \"}\" on line 6 ended the expression "
                "before it, not the block: an item that ends in an expression is the last thing "
                "on its line, so give the \"}\" a line of its own"}},
+        {"a block left without its brace before the next statement",
+         std::string(kStone) + "NEWACTORTYPE Ball {\r\n    TXTR Stone\r\n    SCALE 256\r\n"
+                               "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Layout\"\r\n}\r\n",
+         {at + "7: error: \"NEWWORLDLAYOUT\" is not an item of NEWACTORTYPE: the block stops "
+               "here, and the rest of the file is not run; \"NEWWORLDLAYOUT\" opens a "
+               "statement: the NEWACTORTYPE block that opens on line 4 needs its \"}\" before "
+               "it"}},
         {"a swallowed brace in the last block",
          std::string(kStone) + "NEWACTORTYPE Ball {\r\n    TXTR Stone\r\n    SCALE 256 }\r\n",
          {at + "4: error: the NEWACTORTYPE block that opens here is not closed: the file ends "
