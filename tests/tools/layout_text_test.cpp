@@ -228,6 +228,18 @@ TEST_F(LayoutTextTest, WhatATextCannotCarryIsSaid) {
                   " has pixels outside its cells that the text does not keep (the first at (3, "
                   "3)): import writes its frame anew");
 
+    // A level with an error: its legend may lack types, and the author is told.
+    const std::string written = ReadFile(Resource(level, "DEF/Level01.DEF"));
+    WriteFile(sheet, ReadFile(Resource(QUARVELIN_CONTENT_SOURCE, "PCX/Level01/Layout.PCX")));
+    WriteFile(Resource(level, "DEF/Level01.DEF"),
+              written.substr(0, written.find("NEWCUBETYPE Wall")) +
+                  "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Layout\"\r\n}\r\nJUNK\r\n");
+    run = RunLevelToolIn(scratch.path, {"layout", "export", "mylevel"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "quarvelin-level: warning: the level has 1 error ('quarvelin-level check "
+                       "mylevel' lists them): the legend names only the types it made\n");
+    EXPECT_NE(run.out.find("  1    3  no cube type answers it\n"), std::string::npos) << run.out;
+
     WriteFile(Resource(level, "DEF/Level01.DEF"), "NEWCAMERA {\r\n}\r\n");
     run = RunLevelToolIn(scratch.path, {"layout", "export", "mylevel"});
     EXPECT_EQ(run.status, 1);

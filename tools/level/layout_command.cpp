@@ -115,6 +115,11 @@ int RunLayoutExport(const LayoutExportRequest& request, FILE* out, FILE* err) {
         return Fail(err, shown + " is refused as a layout sheet: " + why);
     if (!AssignLegend(CodesToShow(census, layout), &layout, &why))
         return Fail(err, shown + ": " + why);
+    if (findings.errors != 0)
+        std::fprintf(err,
+                     "quarvelin-level: warning: the level has %d error%s ('%s' lists them): the "
+                     "legend names only the types it made\n",
+                     findings.errors, findings.errors == 1 ? "" : "s", check.c_str());
     layout.heading = "# The layout of " + request.level + ", from " + shown + "\n";
     const std::string text = WriteLayoutText(layout);
     // What import will write from this text, held against the file itself.
