@@ -36,23 +36,24 @@ void DrawActorsInCell(int32_t x, int32_t y, int32_t z) {
     EmitActorsInCell(World().Actors, World().MainCamera, x, y, z, &kRasterSink);
 }
 
-void DrawWorldBox(const Box3* viewBox) {
+void DrawWorldBox(const Box3* viewBox, const FaceSink* faces) {
     // The rasteriser draws into the camera's target and turns faces about its view centre.
     const Camera* camera = World().MainCamera;
     FaceView.target = camera->target;
     FaceView.viewCentre = camera->viewCentre;
     FaceView.heading = camera->heading;
-    EmitWorldBox(World().CurrentLayout, camera, World().Actors, viewBox, &kRasterSink);
+    EmitWorldBox(World().CurrentLayout, camera, World().Actors, viewBox,
+                 faces != nullptr ? faces : &kRasterSink);
 }
 
-void DrawWorld() {
+void DrawWorld(const FaceSink* faces) {
     const Box3 viewBox = CameraViewBox(World().MainCamera);
-    DrawWorldBox(&viewBox);
+    DrawWorldBox(&viewBox, faces);
 }
 
-void DrawWorldFrame() {
+void DrawWorldFrame(const FaceSink* faces) {
     AdvanceTextureFrames();
     DrawBackdrop();
     UpdateActors();
-    DrawWorld();
+    DrawWorld(faces);
 }
