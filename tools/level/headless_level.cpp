@@ -85,3 +85,9 @@ void LoadLevelHeadless(const std::string& contentDirectory, const std::string& l
     StartUp([] { TakeCensus(World().CurrentLayout, gCensus); });
     SetDiagnosticSink(nullptr, nullptr);
 }
+
+void LoadLevelQuietly(const std::string& contentDirectory, const std::string& level) {
+    LevelFindings findings;
+    LayoutCensus census;
+    LoadLevelHeadless(contentDirectory, level, &findings, &census);
+}

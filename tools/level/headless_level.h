@@ -29,3 +29,5 @@ struct LayoutCensus {
 // taken between the level's files and the level's beginning.
 void LoadLevelHeadless(const std::string& contentDirectory, const std::string& level,
                        LevelFindings* findings, LayoutCensus* census);
+// The same with the findings and the census thrown away, for render and bench.
+void LoadLevelQuietly(const std::string& contentDirectory, const std::string& level);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "image_convert.h"
+#include "level_bench.h"
 #include "level_check.h"
 #include "level_render.h"
 #include "new_level.h"
@@ -71,12 +72,29 @@ CLI::Validator ExistingFile() {
     return validator;
 }
 
-void AddLevelOptions(CLI::App* command, Options* options) {
+CLI::Option* AddLevelOptions(CLI::App* command, Options* options) {
     command->add_option("CONTENT_DIR", options->content, "content directory (what \"C:\" maps to)")
         ->required()
         ->check(ExistingDirectory());
-    command->add_option("--level", options->level, "definition file to run (default Level01)")
+    return command
+        ->add_option("--level", options->level, "definition file to run (default Level01)")
         ->type_name("NAME");
+}
+
+CLI::Option* AddFlightOption(CLI::App* command, std::string* file, const char* description) {
+    return command->add_option("--flight", *file, description)
+        ->check(ExistingFile())
+        ->type_name("FILE");
+}
+
+// What CLI11 cannot say of render's options: where its pictures go.
+std::string RenderUsageProblem(CLI::App* render, const RenderRequest& request) {
+    const bool many = !request.outDirectory.empty() || !request.animationFile.empty();
+    if (request.outFile.empty() && !many)
+        return "render needs --out, --out-dir or --animation";
+    if (render->count("--every") > 0 && !many)
+        return "--every needs --out-dir or --animation";
+    return "";
 }
 
 bool IsSubcommand(CLI::App& app, const std::string& word) {
@@ -101,36 +119,68 @@ int main(int argc, char** argv) {
     AddLevelOptions(check, &options);
 
     CLI::App* render = app.add_subcommand(
-        "render", "run start-up and N frame ticks headless and write the 320 x 224 picture "
-                  "as an 8-bit RGB PNG");
-    AddLevelOptions(render, &options);
-    render->add_option("--ticks", options.render.ticks, "frame ticks to run (default 1)")
-        ->check(CLI::Range(0, 1000000))
-        ->type_name("N");
+        "render", "run start-up and N frame ticks, or a recorded flight, headless and write "
+                  "the 320 x 224 pictures as 8-bit RGB PNGs or a lossless animated WebP");
+    CLI::Option* renderLevel = AddLevelOptions(render, &options);
+    CLI::Option* renderTicks =
+        render->add_option("--ticks", options.render.ticks, "frame ticks to run (default 1)")
+            ->check(CLI::Range(0, 1000000))
+            ->type_name("N");
     render->add_option("--scale", options.render.scale, "whole-pixel enlargement (default 1)")
         ->check(CLI::Range(1, 16))
         ->type_name("K");
-    render->add_option("--out", options.render.outFile, "PNG file to write")
-        ->required()
+    render->add_option("--out", options.render.outFile, "PNG file of the last tick's picture")
         ->type_name("FILE.png");
+    CLI::Option* mouseOffset =
+        render
+            ->add_option("--mouse-offset", options.mouseOffset,
+                         "the cursor's offset from the window's centre in client pixels, held "
+                         "for every tick (default 0,0)")
+            ->check(MouseOffsetText())
+            ->type_name("DX,DY");
+    CLI::Option* leftButton = render->add_flag("--left-button", options.render.leftButton,
+                                               "hold the left button for every tick");
+    AddFlightOption(render, &options.render.flightFile,
+                    "run the ticks of this recorded flight, through its level")
+        ->excludes(renderTicks)
+        ->excludes(mouseOffset)
+        ->excludes(leftButton);
     render
-        ->add_option("--mouse-offset", options.mouseOffset,
-                     "the cursor's offset from the window's centre in client pixels, held "
-                     "for every tick (default 0,0)")
-        ->check(MouseOffsetText())
-        ->type_name("DX,DY");
-    render->add_flag("--left-button", options.render.leftButton,
-                     "hold the left button for every tick");
+        ->add_option("--every", options.render.every,
+                     "every K-th tick into --out-dir and --animation (default 1)")
+        ->check(CLI::Range(1, 1000000))
+        ->type_name("K");
+    render
+        ->add_option("--out-dir", options.render.outDirectory,
+                     "folder for the pictures of every K-th tick, tick0000010.png for tick 10 "
+                     "(made if missing)")
+        ->type_name("DIR");
+    CLI::Option* animation =
+        render
+            ->add_option("--animation", options.render.animationFile,
+                         "lossless animated WebP of every K-th tick, exact colours as the PNGs")
+            ->type_name("OUT.webp");
+    render
+        ->add_option("--fps", options.render.ticksPerSecond,
+                     "the animation's pace in ticks a second (default 60, the program's)")
+        ->check(CLI::Range(1, 1000))
+        ->type_name("N")
+        ->needs(animation);
 
     CLI::App* bench = app.add_subcommand(
-        "bench", "time demo: rounds of N frame ticks headless without presentation");
-    AddLevelOptions(bench, &options);
-    bench->add_option("--frames", options.bench.frames, "frame ticks per round (default 300)")
-        ->check(CLI::Range(1, 10000000))
-        ->type_name("N");
+        "bench", "time demo: rounds of N frame ticks, or of a recorded flight, headless "
+                 "without presentation");
+    CLI::Option* benchLevel = AddLevelOptions(bench, &options);
+    CLI::Option* frames =
+        bench->add_option("--frames", options.bench.frames, "frame ticks per round (default 300)")
+            ->check(CLI::Range(1, 10000000))
+            ->type_name("N");
     bench->add_option("--rounds", options.bench.rounds, "rounds (default 7)")
         ->check(CLI::Range(1, 1000))
         ->type_name("N");
+    AddFlightOption(bench, &options.bench.flightFile,
+                    "time the ticks of this recorded flight, each round from start-up")
+        ->excludes(frames);
     bench->add_flag("--json", options.bench.json, "one JSON object on standard output");
 
     CLI::App* pcx2png = app.add_subcommand("pcx2png", "a PCX image as the program reads it");
@@ -180,15 +230,22 @@ int main(int argc, char** argv) {
     if (check->parsed())
         return RunCheck(content, options.level, stdout);
     if (render->parsed()) {
+        if (const std::string problem = RenderUsageProblem(render, options.render);
+            !problem.empty()) {
+            std::fprintf(stderr, "quarvelin-level: %s\n", problem.c_str());
+            return kBadUsage;
+        }
         options.render.contentDirectory = content;
         options.render.level = options.level;
+        options.render.levelGiven = renderLevel->count() > 0;
         ParseMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
         return RunRender(options.render, stderr);
     }
     if (bench->parsed()) {
         options.bench.contentDirectory = content;
         options.bench.level = options.level;
-        return RunBench(options.bench, stdout);
+        options.bench.levelGiven = benchLevel->count() > 0;
+        return RunBench(options.bench, stdout, stderr);
     }
     if (pcx2png->parsed())
         return RunPcxToPng(options.in, options.out, options.palette, stderr);
