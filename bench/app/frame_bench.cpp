@@ -15,6 +15,7 @@
 #include "shell/screen_state.h"
 #include "shell/start_up.h"
 #include "world/world_draw.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void BM_FrameTickDefaultWorld(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        DrawWorldFrame();
+        DrawWorldFrame(World());
         benchmark::ClobberMemory();
     }
     state.counters["frames_per_second"] =

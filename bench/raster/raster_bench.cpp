@@ -26,6 +26,7 @@ constexpr uint16_t kUntouched = 0x7FFF;
 std::vector<uint16_t> gShades;
 Bitmap* gScreen = nullptr;
 Bitmap* gTexture = nullptr;
+FaceView gView;
 
 Point2 At(int x, int y) {
     return Point2{x * 65536, y * 65536};
@@ -57,7 +58,7 @@ void SetUp() {
     RectSet(&r, 0, 0, kWidth, kHeight);
     gScreen = CreateBitmap(&r, 16);
     gTexture = MakeTexture(64);
-    FaceView = RasterView{gScreen, At(kWidth / 2, kHeight / 2), 0};
+    gView = FaceView{{gScreen, gScreen->clipRect}, At(kWidth / 2, kHeight / 2), 0};
 }
 
 uint16_t* ScreenPixels() {
@@ -80,7 +81,7 @@ struct Face {
 // How many pixels the face covers: drawn opaque once onto an untouched screen.
 int64_t CoveredPixels(const Face& face) {
     std::fill(ScreenPixels(), ScreenPixels() + kWidth * kHeight, kUntouched);
-    DrawFace(&face.quad, gTexture, nullptr, face.depth0, face.depth1, 0, OPEQUE);
+    DrawFace(gView, &face.quad, gTexture, nullptr, face.depth0, face.depth1, 0, OPEQUE);
     int64_t covered = 0;
     for (int i = 0; i < kWidth * kHeight; ++i)
         covered += ScreenPixels()[i] != kUntouched;
@@ -91,7 +92,7 @@ void DrawFaceBench(benchmark::State& state, const Face& face, uint16_t flags) {
     SetUp();
     const int64_t covered = CoveredPixels(face);
     for (auto _ : state) {
-        DrawFace(&face.quad, gTexture, nullptr, face.depth0, face.depth1, 0, flags);
+        DrawFace(gView, &face.quad, gTexture, nullptr, face.depth0, face.depth1, 0, flags);
         benchmark::ClobberMemory();
     }
     ReportPerPixel(state, covered);

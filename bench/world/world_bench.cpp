@@ -107,7 +107,7 @@ int64_t CoveredPixels() {
 void BM_FrameWithoutPresentation(benchmark::State& state) {
     PlaceStartCamera(state);
     for (auto _ : state) {
-        DrawWorldFrame();
+        DrawWorldFrame(World());
         benchmark::ClobberMemory();
     }
     state.counters["fps"] =
@@ -148,7 +148,7 @@ BENCHMARK(BM_ViewBoxWalk)->Arg(0)->Arg(1);
 void BM_ClearedView(benchmark::State& state) {
     SetUpDefaultWorld();
     for (auto _ : state) {
-        DrawBackdrop();
+        DrawBackdrop(World().MainCamera);
         benchmark::ClobberMemory();
     }
 }

@@ -3,8 +3,8 @@
 // The drawing, presenting and input come from hooks that other subsystems install.
 #include "deflang/print_statement.h"
 #include "deflang/definition_state.h"
-#include "deflang/reading_findings.h"
 
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 
@@ -58,6 +58,27 @@ void WaitForClick() {
     }
 }
 
+// STRING text and VALUE expression draw along the line; WAITCLICK holds the screen.
+bool ReadPrintItem(KeywordId item, TextCursor& cursor) {
+    if (item == kKeywordString) {
+        char text[kPrintTextLimit + 1];
+        ReadString(cursor, text, kPrintTextLimit);
+        if (Definitions().printHooks.drawText != nullptr) {
+            Definitions().printHooks.drawText(text, &Definitions().PrintPosition);
+        }
+    } else if (item == kKeywordValue) {
+        const int32_t value = EvaluateExpression(cursor);
+        if (Definitions().printHooks.drawNumber != nullptr) {
+            Definitions().printHooks.drawNumber(value, &Definitions().PrintPosition);
+        }
+    } else if (item == kKeywordWaitClick) {
+        WaitForClick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void SetPrintHooks(const PrintHooks& hooks) {
@@ -66,34 +87,7 @@ void SetPrintHooks(const PrintHooks& hooks) {
 
 int32_t PrintHandler(TextCursor& cursor) {
     StartPrintLine();
-    char text[kPrintTextLimit + 1];
-    bool more = true;
-    while (more) {
-        const TextCursor itemStart = cursor;
-        const KeywordId item = NextKeyword(cursor);
-        switch (item) {
-        case kKeywordString:
-            ReadString(cursor, text, kPrintTextLimit);
-            if (Definitions().printHooks.drawText != nullptr) {
-                Definitions().printHooks.drawText(text, &Definitions().PrintPosition);
-            }
-            break;
-        case kKeywordValue: {
-            int32_t value = EvaluateExpression(cursor);
-            if (Definitions().printHooks.drawNumber != nullptr) {
-                Definitions().printHooks.drawNumber(value, &Definitions().PrintPosition);
-            }
-            break;
-        }
-        case kKeywordWaitClick:
-            WaitForClick();
-            break;
-        default:
-            ReportBlockEnd("PRINT", item, itemStart);
-            more = false;
-            break;
-        }
-    }
+    ReadBlockItems(cursor, "PRINT", ReadPrintItem);
     ShowScreen();
     return 0;
 }

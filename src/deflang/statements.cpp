@@ -6,6 +6,7 @@
 #include "deflang/statements.h"
 #include "deflang/definition_state.h"
 
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 #include "deflang/reading_findings.h"
@@ -65,6 +66,24 @@ DefinitionText ReadWithinBounds(const char* name) {
         ReportError("definition file \"%s\" cannot be read", name);
     }
     return text;
+}
+
+// VALUE name expression, or STRING name text.
+bool ReadDefineItem(KeywordId item, TextCursor& cursor) {
+    char name[kDefineLimit + 1];
+    if (item == kKeywordValue) {
+        ReadString(cursor, name, kDefineLimit);
+        const int32_t value = EvaluateExpression(cursor);
+        RegisterValueName(name, value);
+    } else if (item == kKeywordString) {
+        char text[kDefineLimit + 1];
+        ReadString(cursor, name, kDefineLimit);
+        ReadString(cursor, text, kDefineLimit);
+        RegisterStringName(name, text);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -145,29 +164,10 @@ void RunStatements(TextCursor& cursor) {
 }
 
 int32_t DefineHandler(TextCursor& cursor) {
-    char name[kDefineLimit + 1];
-    char text[kDefineLimit + 1];
-    for (;;) {
-        const TextCursor itemStart = cursor;
-        const KeywordId item = NextKeyword(cursor);
-        switch (item) {
-        case kKeywordValue: {
-            ReadString(cursor, name, kDefineLimit);
-            int32_t value = EvaluateExpression(cursor);
-            RegisterValueName(name, value);
-            break;
-        }
-        case kKeywordString:
-            ReadString(cursor, name, kDefineLimit);
-            ReadString(cursor, text, kDefineLimit);
-            RegisterStringName(name, text);
-            break;
-        case kKeywordCloseBrace:
-            return 0;
-        default:
-            ReportBlockEnd("DEFINE", item, itemStart);
-            SkipToBlockEnd(cursor);
-            return 0;
-        }
+    // Any other item skips what is left of the block; its '}' then stands where the statement
+    // loop reads, and the file ends there.
+    if (ReadBlockItems(cursor, "DEFINE", ReadDefineItem) != kKeywordCloseBrace) {
+        SkipToBlockEnd(cursor);
     }
+    return 0;
 }

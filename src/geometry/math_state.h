@@ -14,4 +14,10 @@ struct MathTables {
 
 // The record the math calls work on from now on (null: none).
 void BindMathTables(MathTables* tables);
-MathTables& Math();
+// The drawers read it for every face, so the look-up is inline.
+namespace bound_state {
+inline MathTables* math = nullptr;
+}
+inline MathTables& Math() {
+    return *bound_state::math;
+}

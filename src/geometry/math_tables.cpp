@@ -5,18 +5,8 @@
 
 #include "memory/memory.h"
 
-namespace {
-
-MathTables* gBound = nullptr;
-
-} // namespace
-
 void BindMathTables(MathTables* tables) {
-    gBound = tables;
-}
-
-MathTables& Math() {
-    return *gBound;
+    bound_state::math = tables;
 }
 
 void InitMathTables() {

@@ -10,4 +10,10 @@ struct PixelTables {
 
 // The record the drawers read from now on (null: none).
 void BindPixelTables(PixelTables* tables);
-PixelTables& Pixels();
+// The drawers read it for every face, so the look-up is inline.
+namespace bound_state {
+inline PixelTables* pixels = nullptr;
+}
+inline PixelTables& Pixels() {
+    return *bound_state::pixels;
+}

@@ -4,18 +4,8 @@
 
 #include <algorithm>
 
-namespace {
-
-PixelTables* gBound = nullptr;
-
-} // namespace
-
 void BindPixelTables(PixelTables* tables) {
-    gBound = tables;
-}
-
-PixelTables& Pixels() {
-    return *gBound;
+    bound_state::pixels = tables;
 }
 
 uint16_t ClampShadeOffset(int32_t offset) {

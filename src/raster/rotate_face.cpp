@@ -31,7 +31,7 @@ Fixed Unturned(Fixed value, Fixed centre) {
 
 } // namespace
 
-void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading) {
+void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading, Point2 centre) {
     // Before the sine table is built there is no turn to make.
     if (Math().SineTable == nullptr) {
         *destination = *source;
@@ -39,7 +39,6 @@ void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading) {
     }
     const Fixed sine = SinLookup(heading);
     const Fixed cosine = CosLookup(heading);
-    const Point2 centre = FaceView.viewCentre;
     if (sine == 0 && cosine == kFixedOne) {
         // Each value depends on itself alone, so the corners go straight into place (a copy
         // through a local costs more than the turn here).

@@ -89,6 +89,6 @@ void FrameTickWith(const TickInput& input, const FaceSink* faces) {
     Camera* camera = World().MainCamera;
     camera->heading = DriftHeading(camera->heading);
     MoveCameraByMouse(camera, RoundOffsetDownTo16(input.cursor), input.leftButton);
-    DrawWorldFrame(faces);
+    DrawWorldFrame(World(), faces);
     PresentScreen();
 }

@@ -126,15 +126,13 @@ void StepActor(Actor* actor) {
     }
 }
 
-void UpdateActors() {
-    ActorList* list = World().Actors;
+void UpdateActors(ActorList* list, WorldLayout* layout) {
     if (list == nullptr)
         return;
     for (Actor* actor = FarthestActor(list); actor != nullptr; actor = NearerActor(actor))
         StepActor(actor);
     // Followers change z; the traversal's early stop needs the list in order.
     SortActorsByDepth(list);
-    WorldLayout* layout = World().CurrentLayout;
     if (layout->markers == nullptr)
         return;
     for (Actor* actor = FarthestActor(list); actor != nullptr; actor = NearerActor(actor)) {

@@ -24,8 +24,7 @@ void InitCamera(Bitmap* target, const Rect* viewRect, Texture* backdrop) {
     camera->focal = camera->viewWidth >> 3;
 }
 
-void DrawBackdrop() {
-    Camera* camera = World().MainCamera;
+void DrawBackdrop(const Camera* camera) {
     if (camera->target == nullptr)
         return;
     const Texture* backdrop = camera->backdrop;

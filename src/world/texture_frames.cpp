@@ -5,9 +5,9 @@
 
 #include "resource_files/bitmap.h"
 
-void AdvanceTextureFrames() {
-    for (int16_t i = 0; i < World().TextureCount; ++i) {
-        Texture* texture = &World().TextureTable[i];
+void AdvanceTextureFrames(Texture* table, int16_t count) {
+    for (int16_t i = 0; i < count; ++i) {
+        Texture* texture = &table[i];
         if (texture->bitmap == nullptr)
             continue;
         // A single image has no next frame and is its own first frame, so it stays.

@@ -1,7 +1,6 @@
 // Where the world meets the rasteriser: every cube face, sprite and actor that projection
 // makes is handed to DrawFace here, in the traversal's order.
 #include "world/world_draw.h"
-#include "world/world_state.h"
 
 #include "raster/draw_face.h"
 #include "world/actors.h"
@@ -9,51 +8,47 @@
 #include "world/cube_projection.h"
 #include "world/texture.h"
 #include "world/world_face.h"
+#include "world/world_state.h"
 #include "world/world_traversal.h"
 
 namespace {
 
-void TakeFace(const WorldFace* face, void*) {
-    DrawWorldFace(face);
+// The sink's context is the view the faces are drawn in.
+void TakeFace(const WorldFace* face, void* view) {
+    DrawWorldFace(face, *static_cast<const FaceView*>(view));
 }
-
-constexpr FaceSink kRasterSink{TakeFace, nullptr};
 
 } // namespace
 
-void DrawWorldFace(const WorldFace* face) {
-    DrawFace(&face->quad, face->bitmap, &face->source, face->depth0, face->depth1, face->shade, 0);
+// Without a target nothing is drawn.
+FaceView CameraFaceView(const Camera* camera) {
+    FaceView view{{camera->target, {}}, camera->viewCentre, camera->heading};
+    if (camera->target != nullptr)
+        view.target.clip = camera->target->clipRect;
+    return view;
 }
 
-void DrawCube(int32_t x, int32_t y, int32_t z, int16_t level) {
-    CellFaces faces;
-    ProjectCell(World().CurrentLayout, World().MainCamera, x, y, z, level, &faces);
-    for (int i = 0; i < faces.count; ++i)
-        DrawWorldFace(&faces.faces[i]);
+void DrawWorldFace(const WorldFace* face, const FaceView& view) {
+    DrawFace(view, &face->quad, face->bitmap, &face->source, face->depth0, face->depth1,
+             face->shade, 0);
 }
 
-void DrawActorsInCell(int32_t x, int32_t y, int32_t z) {
-    EmitActorsInCell(World().Actors, World().MainCamera, x, y, z, &kRasterSink);
+void DrawWorldBox(WorldLayout* layout, const Camera* camera, ActorList* actors, const Box3* viewBox,
+                  const FaceSink* faces) {
+    FaceView view = CameraFaceView(camera);
+    const FaceSink sink{TakeFace, &view};
+    EmitWorldBox(layout, camera, actors, viewBox, faces != nullptr ? faces : &sink);
 }
 
-void DrawWorldBox(const Box3* viewBox, const FaceSink* faces) {
-    // The rasteriser draws into the camera's target and turns faces about its view centre.
-    const Camera* camera = World().MainCamera;
-    FaceView.target = camera->target;
-    FaceView.viewCentre = camera->viewCentre;
-    FaceView.heading = camera->heading;
-    EmitWorldBox(World().CurrentLayout, camera, World().Actors, viewBox,
-                 faces != nullptr ? faces : &kRasterSink);
+void DrawWorld(WorldLayout* layout, const Camera* camera, ActorList* actors,
+               const FaceSink* faces) {
+    const Box3 viewBox = CameraViewBox(camera);
+    DrawWorldBox(layout, camera, actors, &viewBox, faces);
 }
 
-void DrawWorld(const FaceSink* faces) {
-    const Box3 viewBox = CameraViewBox(World().MainCamera);
-    DrawWorldBox(&viewBox, faces);
-}
-
-void DrawWorldFrame(const FaceSink* faces) {
-    AdvanceTextureFrames();
-    DrawBackdrop();
-    UpdateActors();
-    DrawWorld(faces);
+void DrawWorldFrame(WorldState& world, const FaceSink* faces) {
+    AdvanceTextureFrames(world.TextureTable, world.TextureCount);
+    DrawBackdrop(world.MainCamera);
+    UpdateActors(world.Actors, world.CurrentLayout);
+    DrawWorld(world.CurrentLayout, world.MainCamera, world.Actors, faces);
 }

@@ -1,6 +1,6 @@
 // The one world layout record, its grid and the default random fill. Strides are the true
 // distances of the packing (x fastest, then z, then y), so grids of any size are indexed
-// correctly; for sizes that are powers of two they equal the shift form.
+// correctly, not only those whose sizes are powers of two.
 #include "world/world_layout.h"
 #include "world/world_state.h"
 
@@ -46,9 +46,6 @@ bool CreateWorldGrid(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
     layout->cells = cells;
     layout->markers = markers;
     layout->bounds = Box3{0, 0, 0, IntToFixed(sizeX), IntToFixed(sizeY), IntToFixed(sizeZ)};
-    layout->xShift = 0;
-    layout->zShift = FloorLog2(uint32_t(sizeX));
-    layout->yShift = FloorLog2(uint32_t(sizeZ)) + layout->zShift;
     layout->xStride = 1;
     layout->zStride = sizeX;
     layout->yStride = int32_t(sizeX) * sizeZ;

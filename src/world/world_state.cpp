@@ -1,15 +1,5 @@
 #include "world/world_state.h"
 
-namespace {
-
-WorldState* gBound = nullptr;
-
-} // namespace
-
 void BindWorldState(WorldState* state) {
-    gBound = state;
-}
-
-WorldState& World() {
-    return *gBound;
+    bound_state::world = state;
 }

@@ -35,4 +35,10 @@ struct WorldState {
 
 // The record the world calls work on from now on (null: none).
 void BindWorldState(WorldState* state);
-WorldState& World();
+// The drawers read it for every face, so the look-up is inline.
+namespace bound_state {
+inline WorldState* world = nullptr;
+}
+inline WorldState& World() {
+    return *bound_state::world;
+}

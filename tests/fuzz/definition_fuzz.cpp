@@ -70,6 +70,13 @@ void PrepareContentTree() {
     if (directory == nullptr) {
         std::abort();
     }
+    // The scratch tree goes with the process, however the run ends normally.
+    static std::string scratch;
+    scratch = directory;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    });
     std::filesystem::create_directories(std::string(directory) + "/QUARVLIN/RSRC/DEF");
     gDefinitionPath = std::string(directory) + "/QUARVLIN/RSRC/DEF/Fuzz.DEF";
     SetContentDirectory(directory);

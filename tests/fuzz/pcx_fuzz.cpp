@@ -29,6 +29,13 @@ void SetUp() {
     InitMemory();
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("quarvelin_fuzz_pcx_" + std::to_string(getpid()));
+    // The scratch tree goes with the process, however the run ends normally.
+    static fs::path scratch;
+    scratch = root;
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(scratch, ignored);
+    });
     fs::create_directories(root / "QUARVLIN" / "RSRC" / "PCX" / "Fuzz");
     SetContentDirectory(root.string());
     gHostPath = (root / "QUARVLIN" / "RSRC" / "PCX" / "Fuzz" / "Input.PCX").string();

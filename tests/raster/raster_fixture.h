@@ -52,8 +52,6 @@ class RasterTest : public testing::Test {
   protected:
     void SetUp() override {
         InitMemory();
-        savedShades = Pixels().ShadeTable;
-        savedSines = Math().SineTable;
         shades.assign(kShadeTableHeaderWords + 32768, 0);
         shades[0] = 32768;
         for (int e = 0; e < 32768; ++e)
@@ -62,12 +60,6 @@ class RasterTest : public testing::Test {
         sines.assign(kSineEntries, 0);
         BuildSineTable(sines.data());
         Math().SineTable = sines.data();
-        FaceView = RasterView{};
-    }
-    void TearDown() override {
-        Pixels().ShadeTable = savedShades;
-        Math().SineTable = savedSines;
-        FaceView = RasterView{};
     }
 
     // A (width + 2) x (height + 2) 16-bit target full of fill (the border of the sentinel),
@@ -85,6 +77,9 @@ class RasterTest : public testing::Test {
                 static_cast<int16_t>(height + 1));
         return b;
     }
+
+    // The target as the drawers take it, limited by its clip rectangle as it stands.
+    static FaceTarget Into(Bitmap* target) { return FaceTarget{target, target->clipRect}; }
 
     // An 8-bit texture whose texel (x, y) is texel(x, y).
     static Bitmap* Texture(int width, int height, const std::function<int(int, int)>& texel) {
@@ -139,6 +134,4 @@ class RasterTest : public testing::Test {
   private:
     std::vector<uint16_t> shades;
     std::vector<Fixed> sines;
-    uint16_t* savedShades = nullptr;
-    Fixed* savedSines = nullptr;
 };

@@ -96,7 +96,7 @@ TEST_F(ActorTest, TheListKeepsAscendingDepthAndEqualDepthsInSpawnOrder) {
     const std::vector<Actor*> expected = {spawned[0], spawned[2], spawned[4], spawned[3],
                                           spawned[1]};
     EXPECT_EQ(BackToFront(), expected);
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(BackToFront(), expected) << "a tick keeps the order";
 
     // No actor shares a sentinel's key.
@@ -183,7 +183,7 @@ TEST_F(ActorTest, AFollowerClosesAQuarterOfTheWayPerTick) {
     const double xs[] = {1.5, 2.25, 2.8125};
     const double zs[] = {5.5, 4.75, 4.1875};
     for (int tick = 0; tick < 3; ++tick) {
-        UpdateActors();
+        UpdateActors(World().Actors, World().CurrentLayout);
         EXPECT_EQ(tail->position.x, ToFixed(xs[tick])) << "tick " << tick;
         EXPECT_EQ(tail->position.y, ToFixed(2.5));
         EXPECT_EQ(tail->position.z, ToFixed(zs[tick]));
@@ -207,18 +207,18 @@ TEST_F(ActorTest, FollowersStepRightAfterTheirLeaderAndTheListIsSortedAgain) {
     middle->follower = last;
     last->leader = middle;
 
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(head->position.y, ToFixed(6.4375));
     EXPECT_EQ(middle->position.y, ToFixed(2.5 + (6.4375 - 2.5) / 4));
     EXPECT_EQ(last->position.y, ToFixed(0.5 + (3.484375 - 0.5) / 4));
     EXPECT_EQ(last->position.z, ToFixed(5.5));
     for (int tick = 0; tick < 3; ++tick)
-        UpdateActors();
+        UpdateActors(World().Actors, World().CurrentLayout);
     // last: z 5.5, 4.75, 4.1875, 3.765625 - still behind the still actor at 3.0
     EXPECT_EQ(last->position.z, ToFixed(2.5 + 4.0 * 81 / 256));
     EXPECT_EQ(BackToFront(), (std::vector<Actor*>{last, still, head, middle}));
     for (int tick = 0; tick < 4; ++tick)
-        UpdateActors();
+        UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(BackToFront(), (std::vector<Actor*>{still, last, head, middle}))
         << "the tail passed the still actor";
 }
@@ -226,7 +226,7 @@ TEST_F(ActorTest, FollowersStepRightAfterTheirLeaderAndTheListIsSortedAgain) {
 TEST_F(ActorTest, EachActorMarksItsCell) {
     Place(Type(kMoveStatic), 1.5, 2.25, 3.75);
     Place(Type(kMoveStatic), 7.99, 0.0, 0.5);
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(World().CurrentLayout->markers[WorldCellIndex(World().CurrentLayout, 1, 2, 3)],
               kActorMarker);
     EXPECT_EQ(World().CurrentLayout->markers[WorldCellIndex(World().CurrentLayout, 7, 0, 0)],
@@ -240,7 +240,7 @@ TEST_F(ActorTest, APingPongActorOnGroundBouncesUpWithARandomSidewaysSpeed) {
     SetCell(3, 2, 3, 1);
     Actor* actor = Place(Type(kMovePingPong), 3.5, 3.5, 3.5);
     const int32_t drawn = Math().RandomIndex + 1;
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(Math().RandomIndex, drawn);
     const Fixed expectedX = ((Math().RandomTable[drawn & 0xFFF] & 0xFF) - 128) * 256;
     EXPECT_EQ(actor->velocity.y, 49152) << "thrown up at 0.75 cell per tick";
@@ -254,14 +254,42 @@ TEST_F(ActorTest, APingPongActorOnGroundBouncesUpWithARandomSidewaysSpeed) {
     EXPECT_EQ(actor->velocity.z, 0);
 }
 
+TEST_F(ActorTest, OnlyALandingSlowerThanFourTimesGravityThrowsAPingPongActorUp) {
+    // The speed is taken after the tick's gravity. From 4G (-16384) down the actor rebounds at
+    // three quarters of it and draws no random number; a slower landing throws it up at 16G,
+    // rebounding as 49152, with a random sideways speed.
+    struct Case {
+        const char* name;
+        Fixed fallingAt; // velocity y before the tick
+        Fixed rebound;
+        int32_t draws;
+    } cases[] = {
+        {"landing at 4G", -12288, 12288, 0},
+        {"landing faster", -20480, 18432, 0},
+        {"landing just slower than 4G", -12287, 49152, 1},
+    };
+    SetCell(3, 2, 3, 1);
+    ActorType* type = Type(kMovePingPong);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetActorList(World().Actors);
+        Actor* actor = Place(type, 3.5, 3.5, 3.5);
+        actor->velocity.y = c.fallingAt;
+        const int32_t drawn = Math().RandomIndex;
+        MovePingPong(actor);
+        EXPECT_EQ(actor->velocity.y, c.rebound);
+        EXPECT_EQ(Math().RandomIndex - drawn, c.draws);
+    }
+}
+
 TEST_F(ActorTest, APingPongActorInTheAirFallsAndDriftsFromTheSecondTick) {
     Actor* actor = Place(Type(kMovePingPong), 3.5, 6.5, 3.5);
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(actor->velocity.y, -4096);
     EXPECT_EQ(actor->velocity.x, 0x3FFF);
     EXPECT_EQ(actor->position.x, ToFixed(3.5));
     EXPECT_EQ(actor->position.y, ToFixed(6.5 - 1.0 / 16));
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(actor->velocity.y, -8192);
     EXPECT_EQ(actor->position.x, ToFixed(3.5) + 0x3FFF);
     EXPECT_EQ(actor->position.y, ToFixed(6.5 - 3.0 / 16));
@@ -274,7 +302,7 @@ TEST_F(ActorTest, TheWorldsEdgesAreWallsAndAFloor) {
     Fixed lowest = actor->position.y, rightmost = actor->position.x;
     bool bouncedOffTheWall = false;
     for (int tick = 0; tick < 2000; ++tick) {
-        UpdateActors();
+        UpdateActors(World().Actors, World().CurrentLayout);
         const Vector3& p = actor->position;
         const Vector3& v = actor->velocity;
         ASSERT_TRUE(PointInBox(&World().CurrentLayout->bounds, &p)) << "tick " << tick;
@@ -310,7 +338,7 @@ TEST_F(ActorTest, AnEdgeFollowerPatrolsItsPlatform) {
         Actor* actor = Place(Type(kMoveFollowEdge), 2.5, 1.5, 3.5);
         Fixed low = actor->position.x, high = actor->position.x;
         for (int tick = 0; tick < 200; ++tick) {
-            UpdateActors();
+            UpdateActors(World().Actors, World().CurrentLayout);
             low = std::min(low, actor->position.x);
             high = std::max(high, actor->position.x);
             ASSERT_EQ(actor->position.y, ToFixed(1.5));

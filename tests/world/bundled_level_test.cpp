@@ -258,7 +258,7 @@ TEST_F(BundledLevelTest, ActorsOfEveryMoveTypeKeepToTheirPlaces) {
     Fixed beetleLeft = beetle->position.x, beetleRight = beetle->position.x;
     bool shared = false;
     for (int tick = 0; tick < 5000; ++tick) {
-        UpdateActors();
+        UpdateActors(World().Actors, World().CurrentLayout);
         beetleLeft = std::min(beetleLeft, beetle->position.x);
         beetleRight = std::max(beetleRight, beetle->position.x);
         std::set<std::tuple<int, int, int>> cells;

@@ -111,7 +111,7 @@ TEST_F(CameraTest, AHalfSizeBackdropCoversTheWholeView) {
     backdrop->bitmap = image;
     InitCamera(screen, &screen->clipRect, backdrop);
     FillScreen(0x7FFF);
-    DrawBackdrop();
+    DrawBackdrop(World().MainCamera);
     Pixels().ShadeTable = savedShades;
     // Shade table entries here are their own index, behind the two header words.
     for (int y = 0; y < 224; ++y)
@@ -128,7 +128,7 @@ TEST_F(CameraTest, WithoutABackdropBitmapTheClipRectangleIsCleared) {
         SCOPED_TRACE(backdrop == nullptr ? "no backdrop" : "backdrop without bitmap");
         InitCamera(screen, &screen->clipRect, backdrop);
         FillScreen(0x1234);
-        DrawBackdrop();
+        DrawBackdrop(World().MainCamera);
         for (int y = 0; y < 224; ++y)
             for (int x = 0; x < 320; ++x) {
                 bool inside = x >= 8 && x < 300 && y >= 4 && y < 200;

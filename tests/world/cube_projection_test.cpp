@@ -138,6 +138,33 @@ TEST_F(CubeProjectionTest, NeighboursDecideWhichFacesShow) {
     }
 }
 
+TEST_F(CubeProjectionTest, InTheVeryPlaneOfASideLeftAndBottomShowButRightAndTopDoNot) {
+    // A camera on a whole x or y sees the side in that plane edge-on. The LEFT and BOTTOM
+    // faces of the cell beyond the plane still show (X0, Y0 >= 0); the RIGHT and TOP faces of
+    // the cell before it show only from one step past the plane (X1, Y1 < 0).
+    const double past = 1.0 / 65536;
+    struct Case {
+        const char* name;
+        double cameraX, cameraY;
+        int x, y;
+        std::vector<int> sides;
+    } cases[] = {
+        {"on the right side of the cell", 16.0, 5.5, 15, 5, {kSideFront}},
+        {"a step right of it", 16.0 + past, 5.5, 15, 5, {kSideRight, kSideFront}},
+        {"on the left side of the cell", 16.0, 5.5, 16, 5, {kSideLeft, kSideFront}},
+        {"on the top of the cell", 16.5, 5.0, 16, 4, {kSideFront}},
+        {"a step above it", 16.5, 5.0 + past, 16, 4, {kSideTop, kSideFront}},
+        {"on the bottom of the cell", 16.5, 5.0, 16, 5, {kSideBottom, kSideFront}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeGrid(32, 16, 16);
+        SetCell(c.x, c.y, 5, uint8_t(cube.type));
+        PlaceCamera(c.cameraX, c.cameraY, 3.5);
+        EXPECT_EQ(Sides(Project(c.x, c.y, 5)), c.sides);
+    }
+}
+
 TEST_F(CubeProjectionTest, CellsOutsideTheGridAreSeeThrough) {
     // A corner cube seen from outside the world: its outer faces show.
     PlaceCamera(-2.0, 5.5, -1.5);

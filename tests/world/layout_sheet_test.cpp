@@ -78,7 +78,6 @@ TEST_F(LayoutSheetTest, ThreeBySixTilesOfThirtyTwoBySixteenLoadThroughTheCommand
     ASSERT_EQ(World().CurrentLayout->cells[5 + 512 * 4], 77);
     World().CurrentLayout->cells[5 + 512 * 4] = InnerCode(5, 4, 0);
     ExpectGridHolds(32, 6, 16);
-    EXPECT_EQ(World().CurrentLayout->yShift, 9);
     EXPECT_EQ(CheckArena(), nullptr);
 }
 

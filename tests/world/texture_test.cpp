@@ -131,7 +131,7 @@ TEST_F(TextureTest, AnimationStepsOneFramePerTickAndLoops) {
     NewTexture(); // no bitmap: skipped
     const int expected[] = {1, 2, 0, 1, 2, 0};
     for (int tick = 0; tick < 6; ++tick) {
-        AdvanceTextureFrames();
+        AdvanceTextureFrames(World().TextureTable, World().TextureCount);
         EXPECT_EQ(animated->bitmap, frames[expected[tick]]) << "tick " << tick;
         EXPECT_EQ(still->bitmap, single);
     }
@@ -195,7 +195,7 @@ TEST_F(TextureTest, ImageFilesAndSequencesLoadThroughTheirItems) {
         EXPECT_EQ(anim->bitmap->renderFlags, AUTOTRANS | OPEQUE) << "every frame";
         EXPECT_EQ(TextureSourceRect(anim, 0, 0).right, IntToFixed(widths[tick]))
             << "bands follow the current frame";
-        AdvanceTextureFrames();
+        AdvanceTextureFrames(World().TextureTable, World().TextureCount);
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(TextureTest, ZeroAndUnalignedNumbersGiveNoBitmap) {
     RunDefinitionText("NEWTEXTURE Odd {\nBITMAP 12345\n}\nNEWTEXTURE None {\nBITMAP 0\n}\n");
     EXPECT_EQ(Named("Odd")->bitmap, nullptr);
     EXPECT_EQ(Named("None")->bitmap, nullptr);
-    AdvanceTextureFrames();
+    AdvanceTextureFrames(World().TextureTable, World().TextureCount);
 }
 
 } // namespace

@@ -13,16 +13,13 @@ namespace {
 
 using WorldGridTest = WorldTest;
 
-TEST_F(WorldGridTest, PowerOfTwoGridsPackAsTheShiftsSay) {
+TEST_F(WorldGridTest, PowerOfTwoGridsPackXThenZThenY) {
     ASSERT_TRUE(CreateWorldGrid(32, 6, 16));
     const WorldLayout* layout = World().CurrentLayout;
     EXPECT_EQ(layout->bounds.maxX, IntToFixed(32));
     EXPECT_EQ(layout->bounds.maxY, IntToFixed(6));
     EXPECT_EQ(layout->bounds.maxZ, IntToFixed(16));
     EXPECT_EQ(layout->bounds.minX | layout->bounds.minY | layout->bounds.minZ, 0);
-    EXPECT_EQ(layout->xShift, 0);
-    EXPECT_EQ(layout->zShift, 5);
-    EXPECT_EQ(layout->yShift, 9);
     EXPECT_EQ(layout->xStride, 1);
     EXPECT_EQ(layout->zStride, 32);
     EXPECT_EQ(layout->yStride, 512);

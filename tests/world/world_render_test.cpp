@@ -120,7 +120,7 @@ TEST_F(WorldRenderTest, TheDefaultWorldFromTheStartCell) {
     for (const auto& [x, y] : {std::pair{6, 1}, {8, 1}, {7, 1}, {6, 0}, {8, 0}})
         ASSERT_FALSE(Cube(x, y, 0)) << x << ", " << y;
 
-    DrawWorldFrame();
+    DrawWorldFrame(World());
     if (const char* path = std::getenv("QUARVELIN_FRAME_PNG"))
         KeepFrame(path);
 
@@ -194,7 +194,7 @@ TEST_F(WorldRenderTest, AnyCameraAndScaleDrawsOnlyInsideTheView) {
                    next(reach << 16) - (6 << 16));
         camera->depthShift = int16_t(next(17) - 8);
         camera->riseShift = int16_t(next(17) - 8);
-        DrawWorldFrame();
+        DrawWorldFrame(World());
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const bool inView =

@@ -209,7 +209,7 @@ TEST_F(WorldFacesTest, MarkedEmptyCellsDrawTheirActorsInTurnAndClearTheMark) {
     SetCell(16, 5, 8, uint8_t(cube.type)); // far
     SetCell(16, 5, 5, uint8_t(cube.type)); // near
     Spawn(16.5, 5.5, 6.5);                 // between them
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(Marker(16, 5, 6), kActorMarker);
     const std::vector<WorldFace> faces = Frame();
     ASSERT_EQ(faces.size(), 3u);
@@ -224,7 +224,7 @@ TEST_F(WorldFacesTest, MarkedEmptyCellsDrawTheirActorsInTurnAndClearTheMark) {
 TEST_F(WorldFacesTest, AnActorInACubeCellIsHiddenAndKeepsItsMark) {
     SetCell(16, 5, 6, uint8_t(cube.type));
     Spawn(16.5, 5.5, 6.5);
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     const std::vector<WorldFace> faces = Frame();
     ASSERT_EQ(faces.size(), 1u);
     EXPECT_EQ(SideOf(cube, faces[0].bitmap), kSideFront);
@@ -238,7 +238,7 @@ TEST_F(WorldFacesTest, TwoActorsInOneCellAreDrawnFarthestFirst) {
     Actor* far = Spawn(16.75, 5.5, 6.75);
     far->type = &World().ActorTypeTable[1];
     Spawn(16.5, 5.5, 9.5); // another cell, drawn first
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     const std::vector<WorldFace> faces = Frame();
     ASSERT_EQ(faces.size(), 3u);
     EXPECT_EQ(faces[0].depth0, 6 * 256);

@@ -45,7 +45,7 @@ double TraversalSecondsFor(int frames, int64_t* faces) {
     const FaceSink counter{CountFace, faces};
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
-        UpdateActors();
+        UpdateActors(World().Actors, World().CurrentLayout);
         const Box3 viewBox = CameraViewBox(World().MainCamera);
         EmitWorldBox(World().CurrentLayout, World().MainCamera, World().Actors, &viewBox, &counter);
     }

@@ -37,7 +37,8 @@ struct PixelBox {
 
 struct Counting {
     Bitmap* screen = nullptr;
-    PixelBox view; // the screen's drawable clip
+    FaceView faceView; // the camera's, into the screen
+    PixelBox view;     // the screen's drawable clip
     Scratch scratch[2];
     FrameWrites writes;
 };
@@ -68,9 +69,9 @@ PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
     return box;
 }
 
-PixelBox FaceBox(const WorldFace* face, const PixelBox& view) {
+PixelBox FaceBox(const WorldFace* face, const FaceView& faceView, const PixelBox& view) {
     FaceQuad turned;
-    RotateFace(&face->quad, &turned, FaceView.heading);
+    RotateFace(&face->quad, &turned, faceView.heading, faceView.viewCentre);
     Fixed left = turned.p[0].x, right = left, top = turned.p[0].y, bottom = top;
     for (const Point2& p : turned.p) {
         left = std::min(left, p.x);
@@ -106,15 +107,16 @@ int64_t TakeWritten(Counting* counting, const PixelBox& box) {
 void CountFace(const WorldFace* face, void* context) {
     auto* counting = static_cast<Counting*>(context);
     for (Scratch& scratch : counting->scratch) {
-        FaceView.target = &scratch.bitmap;
-        DrawWorldFace(face);
+        FaceView scratchView = counting->faceView;
+        scratchView.target.bitmap = &scratch.bitmap;
+        DrawWorldFace(face, scratchView);
     }
-    FaceView.target = counting->screen;
-    const int64_t written = TakeWritten(counting, FaceBox(face, counting->view));
+    const int64_t written =
+        TakeWritten(counting, FaceBox(face, counting->faceView, counting->view));
     ++counting->writes.faces;
     counting->writes.facesWriting += written > 0;
     counting->writes.facePixels += written;
-    DrawWorldFace(face);
+    DrawWorldFace(face, counting->faceView);
 }
 
 // The backdrop drawn again after the frame: its texture still shows the frame's picture.
@@ -123,7 +125,7 @@ int64_t CountBackdrop(Counting* counting) {
     Bitmap* target = camera->target;
     for (Scratch& scratch : counting->scratch) {
         camera->target = &scratch.bitmap;
-        DrawBackdrop();
+        DrawBackdrop(camera);
     }
     camera->target = target;
     return TakeWritten(counting, counting->view);
@@ -138,7 +140,8 @@ FrameWrites PlayCountedTick(const FlightTick& tick) {
         PlayFlightTick(tick);
         return counting.writes;
     }
-    counting.view = BoxOf(DrawableClip(counting.screen));
+    counting.faceView = CameraFaceView(World().MainCamera);
+    counting.view = BoxOf(DrawableClip(counting.faceView.target));
     for (int i = 0; i < 2; ++i)
         MakeScratch(counting.screen, kSentinels[i], &counting.scratch[i]);
     const FaceSink sink{CountFace, &counting};
