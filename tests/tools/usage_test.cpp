@@ -10,6 +10,8 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
     ScratchDirectory scratch;
     const std::string dir = scratch.path.string();
     const std::string missing = (scratch.path / "missing").string();
+    const std::string flight = (scratch.path / "a.flight").string();
+    WriteFile(flight, "quarvelin-flight 1\nlevel Level01\nticks 0\nend quit\n");
     const struct {
         const char* name;
         std::vector<std::string> arguments;
@@ -19,6 +21,14 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
         {"a content directory that is not there", {"check", missing}},
         {"an unknown option", {"check", dir, "--colour"}},
         {"render without --out", {"render", dir}},
+        {"render with --every and only --out",
+         {"render", dir, "--every", "2", "--out", dir + "/x.png"}},
+        {"--fps without --animation", {"render", dir, "--fps", "30", "--out-dir", dir}},
+        {"a flight that is not there",
+         {"render", dir, "--flight", missing, "--out", dir + "/x.png"}},
+        {"a flight and held ticks",
+         {"render", dir, "--flight", flight, "--ticks", "3", "--out", dir + "/x.png"}},
+        {"a bench flight and frames", {"bench", dir, "--flight", flight, "--frames", "3"}},
         {"a scale of 0", {"render", dir, "--scale", "0", "--out", dir + "/x.png"}},
         {"ticks that are no number", {"render", dir, "--ticks", "many", "--out", dir + "/x.png"}},
         {"frames below 1", {"bench", dir, "--frames", "0"}},
