@@ -201,10 +201,11 @@ TEST_F(FlightToolTest, BenchTimesEachTickOfAFlight) {
         RunLevelTool({"bench", kContent, "--flight", flight.string(), "--rounds", "2", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(Lines(run.out).size(), 1u) << run.out;
-    for (const char* key : {"\"level\": \"Level01\"", "\"ticks\": 25", "\"rounds\": 2",
-                            "\"frame_us_median\": ", "\"slowest_us\": ", "\"slowest_tick\": ",
-                            "\"faces_per_frame\": ", "\"pixels_written_per_frame\": ",
-                            "\"ns_per_written_pixel\": ", "\"floor_ns_per_pixel\": "})
+    for (const char* key :
+         {"\"level\": \"Level01\"", "\"ticks\": 25", "\"rounds\": 2", "\"frame_us_median\": ",
+          "\"slowest_us\": ", "\"slowest_tick\": ", "\"faces_per_frame\": ",
+          "\"pixels_written_per_frame\": ", "\"source_row_steps_per_frame\": ",
+          "\"ns_per_written_pixel\": ", "\"floor_ns_per_pixel\": "})
         EXPECT_NE(run.out.find(key), std::string::npos) << key << "\n" << run.out;
     // The level's sky covers the view at least once every frame.
     const size_t at = run.out.find("\"pixels_written_per_frame\": ");

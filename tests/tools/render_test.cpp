@@ -113,8 +113,9 @@ TEST(BenchTest, TheTimeDemoReportsRatesTheSplitAndTheArenaAsJson) {
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(Lines(run.out).size(), 1u) << run.out;
     for (const char* key :
-         {"\"level\": \"Level01\"", "\"frames\": 5", "\"rounds\": 3", "\"fps_median\": ",
-          "\"traversal_share\": ", "\"faces_per_frame\": ", "\"pixels_written_per_frame\": ",
+         {"\"level\": \"Level01\"", "\"frames\": 5", "\"rounds\": 3",
+          "\"fps_median\": ", "\"traversal_share\": ", "\"faces_per_frame\": ",
+          "\"pixels_written_per_frame\": ", "\"source_row_steps_per_frame\": ",
           "\"ns_per_written_pixel\": ", "\"floor_ns_per_pixel\": ", "\"arena_capacity\": 2000000"})
         EXPECT_NE(run.out.find(key), std::string::npos) << key << "\n" << run.out;
     // The room in front of the camera is drawn: faces are made every frame.

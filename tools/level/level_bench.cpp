@@ -87,6 +87,7 @@ struct WriteSummary {
     double pixels = 0;
     double faces = 0;
     double facesWriting = 0;
+    double sourceRowSteps = 0;
     int64_t mostPixels = 0;
     int32_t mostPixelsTick = 0;
 };
@@ -95,6 +96,7 @@ void AddWrites(WriteSummary* summary, const FrameWrites& writes, int32_t tick) {
     summary->pixels += double(writes.Pixels());
     summary->faces += writes.faces;
     summary->facesWriting += writes.facesWriting;
+    summary->sourceRowSteps += double(writes.sourceRowSteps);
     if (writes.Pixels() > summary->mostPixels) {
         summary->mostPixels = writes.Pixels();
         summary->mostPixelsTick = tick;
@@ -107,6 +109,7 @@ void DivideWrites(WriteSummary* summary, int32_t frames) {
     summary->pixels /= frames;
     summary->faces /= frames;
     summary->facesWriting /= frames;
+    summary->sourceRowSteps /= frames;
 }
 
 struct PixelCost {
@@ -126,6 +129,8 @@ void PrintWrites(FILE* out, const WriteSummary& writes, const PixelCost& cost) {
                  "pixels written: %.0f a frame, overdraw counted (%.2f times the view's %.0f); "
                  "%.1f faces a frame wrote pixels\n",
                  writes.pixels, writes.pixels / kViewPixels, kViewPixels, writes.facesWriting);
+    std::fprintf(out, "trapezoid walk: %.0f source-row steps a frame, one after another\n",
+                 writes.sourceRowSteps);
     std::fprintf(out,
                  "per written pixel: %.2f ns; the per-pixel floor loop: %.2f ns a pixel (the "
                  "frame costs %.1f times the floor)\n",
@@ -168,12 +173,13 @@ int RunBenchAtRest(const BenchRequest& request, FILE* out) {
                      "\"fps_median\": %.1f, \"fps_min\": %.1f, \"fps_max\": %.1f, "
                      "\"frame_us\": %.2f, \"traversal_us\": %.2f, \"traversal_share\": %.3f, "
                      "\"faces_per_frame\": %.1f, \"pixels_written_per_frame\": %.0f, "
-                     "\"ns_per_written_pixel\": %.3f, \"floor_ns_per_pixel\": %.3f, "
+                     "\"source_row_steps_per_frame\": %.0f, \"ns_per_written_pixel\": %.3f, "
+                     "\"floor_ns_per_pixel\": %.3f, "
                      "\"arena_bytes\": %d, \"arena_capacity\": %d}\n",
                      JsonEscaped(request.level).c_str(), request.frames, request.rounds, median,
                      low, high, frame * 1e6, traversal * 1e6, traversalShare, facesPerFrame,
-                     writes.pixels, cost.nsPerWrittenPixel, cost.floorNsPerPixel, arena,
-                     kManagedBytes);
+                     writes.pixels, writes.sourceRowSteps, cost.nsPerWrittenPixel,
+                     cost.floorNsPerPixel, arena, kManagedBytes);
         return 0;
     }
     std::fprintf(out, "%s: %d rounds of %d frame ticks\n", request.level.c_str(), request.rounds,
@@ -254,13 +260,14 @@ int RunBenchOnFlight(const BenchRequest& request, const Flight& flight, FILE* ou
                      "\"frame_us_median\": %.2f, \"frame_us_q1\": %.2f, \"frame_us_q3\": %.2f, "
                      "\"slowest_us\": %.2f, \"slowest_tick\": %d, "
                      "\"faces_per_frame\": %.1f, \"faces_writing_per_frame\": %.1f, "
-                     "\"pixels_written_per_frame\": %.0f, \"most_pixels_written\": %lld, "
+                     "\"pixels_written_per_frame\": %.0f, \"source_row_steps_per_frame\": %.0f, "
+                     "\"most_pixels_written\": %lld, "
                      "\"most_pixels_tick\": %d, \"ns_per_written_pixel\": %.3f, "
                      "\"floor_ns_per_pixel\": %.3f, \"arena_bytes\": %d, \"arena_capacity\": %d}\n",
                      JsonEscaped(flight.level).c_str(), JsonEscaped(request.flightFile).c_str(),
                      flight.ticks, request.rounds, rates[rates.size() / 2], rates.front(),
                      rates.back(), medianUs, lowUs, highUs, *slowest * 1e6, slowestTick,
-                     writes.faces, writes.facesWriting, writes.pixels,
+                     writes.faces, writes.facesWriting, writes.pixels, writes.sourceRowSteps,
                      static_cast<long long>(writes.mostPixels), writes.mostPixelsTick,
                      cost.nsPerWrittenPixel, cost.floorNsPerPixel, arena, kManagedBytes);
         return 0;

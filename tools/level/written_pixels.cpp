@@ -109,6 +109,7 @@ void CountFace(const WorldFace* face, void* context) {
     for (Scratch& scratch : counting->scratch) {
         FaceView scratchView = counting->faceView;
         scratchView.target.bitmap = &scratch.bitmap;
+        scratchView.target.sourceRowSteps = nullptr;
         DrawWorldFace(face, scratchView);
     }
     const int64_t written =
@@ -141,6 +142,7 @@ FrameWrites PlayCountedTick(const FlightTick& tick) {
         return counting.writes;
     }
     counting.faceView = CameraFaceView(World().MainCamera);
+    counting.faceView.target.sourceRowSteps = &counting.writes.sourceRowSteps;
     counting.view = BoxOf(DrawableClip(counting.faceView.target));
     for (int i = 0; i < 2; ++i)
         MakeScratch(counting.screen, kSentinels[i], &counting.scratch[i]);

@@ -2,7 +2,8 @@
 // and every face the world hands to the rasteriser. The rasteriser itself is not touched:
 // each face is drawn twice more into scratch targets that hold a sentinel colour, and the
 // pixels that lost their sentinel are the ones it writes; then it is drawn into the screen as
-// always, so the frame and every later one stay what they would have been.
+// always, so the frame and every later one stay what they would have been. That last drawing
+// tallies the trapezoid walks' source-row steps.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,9 @@
 struct FrameWrites {
     int64_t backdropPixels = 0;
     int64_t facePixels = 0;
-    int32_t faces = 0;        // handed to the rasteriser
-    int32_t facesWriting = 0; // of those, the ones that wrote at least one pixel
+    int32_t faces = 0;          // handed to the rasteriser
+    int32_t facesWriting = 0;   // of those, the ones that wrote at least one pixel
+    int64_t sourceRowSteps = 0; // the trapezoid walks' steps from one source row to the next
     int64_t Pixels() const { return backdropPixels + facePixels; }
 };
 
