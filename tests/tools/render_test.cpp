@@ -237,6 +237,20 @@ TEST_F(RenderFaceTest, AFaceStraightAheadIsAnUnshadedRectangleCentredInTheView) 
     EXPECT_EQ(box.facePixels + box.otherPixels, box.Width() * box.Height());
 }
 
+// bench counts each pixel a frame writes: the cleared view once, then the face over it.
+TEST_F(RenderFaceTest, BenchCountsTheClearedViewAndTheFaceOverIt) {
+    const FaceBox box = Render({});
+    ASSERT_GE(box.right, box.left) << "nothing drawn";
+    const ToolRun run =
+        RunLevelTool({"bench", content.string(), "--frames", "2", "--rounds", "1", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string key = "\"pixels_written_per_frame\": ";
+    const size_t at = run.out.find(key);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(std::stol(run.out.substr(at + key.size())), 320 * 224 + box.Width() * box.Height())
+        << run.out;
+}
+
 // A held offset of 16 client pixels moves the camera 1/16 of a cell a tick (offsets are
 // rounded down to 16, so -1 moves and 15 does not): right for DX, ahead for -DY, and down for
 // DY with the left button held; backing off stops where the depth reaches 0. The face, one

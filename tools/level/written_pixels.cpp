@@ -37,7 +37,8 @@ struct PixelBox {
 
 struct Counting {
     Bitmap* screen = nullptr;
-    FaceView faceView; // the camera's, into the screen
+    bool haveFaceView = false;
+    FaceView faceView; // the camera's as the frame draws its faces, into the screen
     PixelBox view;     // the screen's drawable clip
     Scratch scratch[2];
     FrameWrites writes;
@@ -106,6 +107,12 @@ int64_t TakeWritten(Counting* counting, const PixelBox& box) {
 
 void CountFace(const WorldFace* face, void* context) {
     auto* counting = static_cast<Counting*>(context);
+    // Taken at the first face, once the tick has turned the camera.
+    if (!counting->haveFaceView) {
+        counting->faceView = CameraFaceView(World().MainCamera);
+        counting->faceView.target.sourceRowSteps = &counting->writes.sourceRowSteps;
+        counting->haveFaceView = true;
+    }
     for (Scratch& scratch : counting->scratch) {
         FaceView scratchView = counting->faceView;
         scratchView.target.bitmap = &scratch.bitmap;
@@ -134,21 +141,28 @@ int64_t CountBackdrop(Counting* counting) {
 
 } // namespace
 
-FrameWrites PlayCountedTick(const FlightTick& tick) {
+FrameWrites CountFrameWrites(FrameDrawing draw, void* context) {
     Counting counting;
     counting.screen = World().MainCamera->target;
     if (counting.screen == nullptr || counting.screen->pixels == nullptr) {
-        PlayFlightTick(tick);
+        draw(nullptr, context);
         return counting.writes;
     }
-    counting.faceView = CameraFaceView(World().MainCamera);
-    counting.faceView.target.sourceRowSteps = &counting.writes.sourceRowSteps;
-    counting.view = BoxOf(DrawableClip(counting.faceView.target));
+    counting.view = BoxOf(DrawableClip(FaceTarget{counting.screen, counting.screen->clipRect}));
     for (int i = 0; i < 2; ++i)
         MakeScratch(counting.screen, kSentinels[i], &counting.scratch[i]);
     const FaceSink sink{CountFace, &counting};
-    PlayFlightTick(tick, &sink);
+    draw(&sink, context);
     counting.writes.facePixels += TakeWritten(&counting, counting.view);
     counting.writes.backdropPixels = CountBackdrop(&counting);
     return counting.writes;
+}
+
+FrameWrites PlayCountedTick(const FlightTick& tick) {
+    FlightTick played = tick;
+    return CountFrameWrites(
+        [](const FaceSink* faces, void* context) {
+            PlayFlightTick(*static_cast<const FlightTick*>(context), faces);
+        },
+        &played);
 }

@@ -19,6 +19,13 @@ struct FrameWrites {
     int64_t Pixels() const { return backdropPixels + facePixels; }
 };
 
+struct FaceSink;
+
+// A frame drawn with the world's faces handed to faces (null: drawn as always).
+using FrameDrawing = void (*)(const FaceSink* faces, void* context);
+// The frame draw makes, counted: the screen is the main camera's target, and the backdrop is
+// counted by drawing it again afterwards. Slower than the frame by a few times.
+FrameWrites CountFrameWrites(FrameDrawing draw, void* context);
 // The tick as PlayFlightTick runs it, counted. Slower than the tick by a few times: for
 // counting, never for timing.
 FrameWrites PlayCountedTick(const FlightTick& tick);
