@@ -1,6 +1,7 @@
 // quarvelin-level render and bench on a flight: the animation holds exactly the pictures
-// --every writes, a flight of one held run draws what the held options draw, a malformed
-// flight is refused at its line before anything is drawn, and bench times a flight.
+// --every writes, --ticks keeps a flight's first ticks, a flight of one held run draws what the
+// held options draw, a malformed flight is refused at its line before anything is drawn, and bench
+// times a flight.
 #include <gtest/gtest.h>
 
 #include <webp/demux.h>
@@ -128,6 +129,12 @@ TEST_F(FlightToolTest, TheAnimationHoldsExactlyThePicturesOfEveryKthTick) {
     ASSERT_EQ(every.size(), 25u);
     EXPECT_FALSE(every[0].rgba == every[5].rgba);
     EXPECT_FALSE(every[20].rgba == every[24].rgba);
+    // --ticks keeps the flight's first ticks: the one run cut in two ends on tick 8's picture.
+    const fs::path first = scratch.path / "first.png";
+    const ToolRun run = RunLevelTool(
+        {"render", kContent, "--flight", flight.string(), "--ticks", "8", "--out", first.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(PngPixels(first) == PngPixels(scratch.path / "frames1" / "tick0000008.png"));
 }
 
 TEST_F(FlightToolTest, AFlightOfOneHeldRunDrawsWhatTheHeldOptionsDraw) {

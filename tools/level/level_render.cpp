@@ -17,6 +17,7 @@ TickChoice ChoiceOf(const RenderRequest& request) {
     choice.level = request.level;
     choice.levelGiven = request.levelGiven;
     choice.ticks = request.ticks;
+    choice.ticksGiven = request.ticksGiven;
     choice.held = FlightInput{static_cast<int16_t>(request.mouseDx),
                               static_cast<int16_t>(request.mouseDy), request.leftButton};
     return choice;

@@ -9,6 +9,7 @@ struct RenderRequest {
     std::string level;
     bool levelGiven = false; // --level was on the command line
     int ticks = 1;
+    bool ticksGiven = false; // --ticks was on the command line: a flight's first ticks
     int scale = 1;
     std::string outFile; // the last tick's picture; empty: none
     // The cursor's offset from the client area's centre, in its 640 x 448 pixels, and the left
@@ -16,7 +17,7 @@ struct RenderRequest {
     int mouseDx = 0;
     int mouseDy = 0;
     bool leftButton = false;
-    // A recorded flight, in place of the ticks, the offset and the button above.
+    // A recorded flight, in place of the offset and the button above.
     std::string flightFile;
     int every = 1;             // ticks K, 2K, ... into the folder and the animation
     std::string outDirectory;  // empty: none

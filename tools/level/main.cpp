@@ -123,7 +123,9 @@ int main(int argc, char** argv) {
                   "the 320 x 224 pictures as 8-bit RGB PNGs or a lossless animated WebP");
     CLI::Option* renderLevel = AddLevelOptions(render, &options);
     CLI::Option* renderTicks =
-        render->add_option("--ticks", options.render.ticks, "frame ticks to run (default 1)")
+        render
+            ->add_option("--ticks", options.render.ticks,
+                         "frame ticks to run (default 1); with --flight, at most its first N")
             ->check(CLI::Range(0, 1000000))
             ->type_name("N");
     render->add_option("--scale", options.render.scale, "whole-pixel enlargement (default 1)")
@@ -142,7 +144,6 @@ int main(int argc, char** argv) {
                                                "hold the left button for every tick");
     AddFlightOption(render, &options.render.flightFile,
                     "run the ticks of this recorded flight, through its level")
-        ->excludes(renderTicks)
         ->excludes(mouseOffset)
         ->excludes(leftButton);
     render
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
         options.render.contentDirectory = content;
         options.render.level = options.level;
         options.render.levelGiven = renderLevel->count() > 0;
+        options.render.ticksGiven = renderTicks->count() > 0;
         ParseMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
         return RunRender(options.render, stderr);
     }

@@ -1,7 +1,28 @@
 // A refused flight is never half-run: the whole file is read and checked first.
 #include "tool_flight.h"
 
+#include <algorithm>
+
 #include "flight/flight_reader.h"
+
+namespace {
+
+// The runs up to the tick count, the last one cut where the count ends.
+void KeepFirstTicks(Flight* flight, int32_t ticks) {
+    if (ticks >= flight->ticks)
+        return;
+    int32_t kept = 0;
+    std::size_t run = 0;
+    while (kept < ticks) {
+        FlightRun& next = flight->runs[run++];
+        next.ticks = std::min(next.ticks, ticks - kept);
+        kept += next.ticks;
+    }
+    flight->runs.resize(run);
+    flight->ticks = ticks;
+}
+
+} // namespace
 
 bool ChooseFlight(const TickChoice& choice, Flight* flight, FILE* err) {
     if (choice.flightFile.empty()) {
@@ -22,5 +43,7 @@ bool ChooseFlight(const TickChoice& choice, Flight* flight, FILE* err) {
                      choice.flightFile.c_str(), flight->level.c_str(), choice.level.c_str());
         return false;
     }
+    if (choice.ticksGiven)
+        KeepFirstTicks(flight, choice.ticks);
     return true;
 }

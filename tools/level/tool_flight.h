@@ -1,6 +1,6 @@
 // The ticks a headless run takes, always as a flight: the recording --flight names, or the
 // cursor offset and left button held for --ticks ticks, which is a flight of one run through
-// the level --level names.
+// the level --level names. --ticks with a recording keeps its first ticks.
 #pragma once
 
 #include <cstdio>
@@ -13,6 +13,7 @@ struct TickChoice {
     std::string level;
     bool levelGiven = false; // --level was on the command line
     int ticks = 1;
+    bool ticksGiven = false; // with a flight file: keep at most its first ticks
     FlightInput held;
 };
 
