@@ -74,9 +74,11 @@ content: build
 	cmake --build $(BUILD) --target quarvelin_regenerate_content
 
 # The bundled level's loading screen, its first view and the same view 90 ticks on, and the
-# room that `quarvelin-level new` writes, all at twice their size. A test keeps the bundled
-# level's pictures equal to what the tool draws from content/ now.
+# room that `quarvelin-level new` writes, all at twice their size; and the first ticks of the
+# bundled flight as an animation at the program's pace, every 4th tick. A test keeps the
+# bundled level's pictures equal to what the tool draws from content/ now.
 PICTURE_TICKS = 0 1 90
+ANIMATION_TICKS = 300
 pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quarvelin-level quarvelin_content
 	@for t in $(PICTURE_TICKS); do \
@@ -85,6 +87,8 @@ pictures: configure
 	done
 	rm -rf $(BUILD)/new-level && $(BUILD)/bin/quarvelin-level new $(BUILD)/new-level
 	$(BUILD)/bin/quarvelin-level render $(BUILD)/new-level --ticks 3 --scale 2 --out docs/new-level.png
+	$(BUILD)/bin/quarvelin-level render content --flight content/flights/Level01-sights.flight \
+		--ticks $(ANIMATION_TICKS) --every 4 --animation docs/pictures/level01-sights.webp
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -4,13 +4,12 @@
 // times a flight.
 #include <gtest/gtest.h>
 
-#include <webp/demux.h>
-
 #include <fstream>
 #include <iterator>
 
 #include "png/png_file.h"
 #include "tool_run.h"
+#include "webp_frames.h"
 
 namespace fs = std::filesystem;
 
@@ -32,43 +31,6 @@ constexpr const char* kShortFlight = "quarvelin-flight 1\n"
 std::string ReadBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-struct DecodedFrame {
-    std::vector<uint8_t> rgba;
-    int timestampMs = 0; // when the frame ends
-};
-
-// Every frame of the animation through libwebp's own decoder.
-std::vector<DecodedFrame> DecodeAnimation(const fs::path& path, int* width, int* height) {
-    const std::string bytes = ReadBytes(path);
-    WebPData data{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
-    WebPAnimDecoderOptions options;
-    EXPECT_TRUE(WebPAnimDecoderOptionsInit(&options));
-    options.color_mode = MODE_RGBA;
-    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
-    std::vector<DecodedFrame> frames;
-    if (decoder == nullptr) {
-        ADD_FAILURE() << path << " does not decode";
-        return frames;
-    }
-    WebPAnimInfo info;
-    EXPECT_TRUE(WebPAnimDecoderGetInfo(decoder, &info));
-    *width = static_cast<int>(info.canvas_width);
-    *height = static_cast<int>(info.canvas_height);
-    const size_t size = size_t{info.canvas_width} * info.canvas_height * 4;
-    while (WebPAnimDecoderHasMoreFrames(decoder)) {
-        uint8_t* pixels = nullptr;
-        DecodedFrame frame;
-        if (!WebPAnimDecoderGetNext(decoder, &pixels, &frame.timestampMs)) {
-            ADD_FAILURE() << "a frame of " << path << " does not decode";
-            break;
-        }
-        frame.rgba.assign(pixels, pixels + size);
-        frames.push_back(std::move(frame));
-    }
-    WebPAnimDecoderDelete(decoder);
-    return frames;
 }
 
 std::vector<uint8_t> PngPixels(const fs::path& path) {
@@ -105,10 +67,10 @@ TEST_F(FlightToolTest, TheAnimationHoldsExactlyThePicturesOfEveryKthTick) {
              "--scale", std::to_string(c.scale), "--fps", std::to_string(c.fps), "--out-dir",
              frames.string(), "--animation", animation.string()});
         ASSERT_EQ(run.status, 0) << run.err;
-        int width = 0, height = 0;
-        const std::vector<DecodedFrame> decoded = DecodeAnimation(animation, &width, &height);
-        EXPECT_EQ(width, 320 * c.scale);
-        EXPECT_EQ(height, 224 * c.scale);
+        const DecodedAnimation read = DecodeAnimation(animation);
+        const std::vector<DecodedFrame>& decoded = read.frames;
+        EXPECT_EQ(read.width, 320 * c.scale);
+        EXPECT_EQ(read.height, 224 * c.scale);
         const int count = 25 / c.every;
         ASSERT_EQ(decoded.size(), size_t(count));
         ASSERT_EQ(std::distance(fs::directory_iterator(frames), fs::directory_iterator()), count);
@@ -123,9 +85,7 @@ TEST_F(FlightToolTest, TheAnimationHoldsExactlyThePicturesOfEveryKthTick) {
         }
     }
     // The frames move: the camera flies and the actors step.
-    int width = 0, height = 0;
-    const std::vector<DecodedFrame> every =
-        DecodeAnimation(scratch.path / "flight1.webp", &width, &height);
+    const std::vector<DecodedFrame> every = DecodeAnimation(scratch.path / "flight1.webp").frames;
     ASSERT_EQ(every.size(), 25u);
     EXPECT_FALSE(every[0].rgba == every[5].rgba);
     EXPECT_FALSE(every[20].rgba == every[24].rgba);
