@@ -151,6 +151,29 @@ TEST_F(FlightToolTest, AMalformedFlightIsRefusedAtItsLineAndNothingIsDrawn) {
     }
 }
 
+// The encoder keeps every frame to the end, so the frames an animation may hold are bounded,
+// the more tightly the larger they are; what is refused is refused before the first tick.
+TEST_F(FlightToolTest, AnAnimationBeyondItsBoundIsRefusedBeforeAnyTick) {
+    const fs::path animation = scratch.path / "long.webp";
+    const struct {
+        const char* ticks;
+        const char* scale;
+        const char* every;
+        const char* says;
+    } cases[] = {{"36001", "1", "1", "36001 frames, more than the 36000"},
+                 {"9001", "2", "1", "9001 frames, more than the 9000"},
+                 {"1000000", "16", "7000", "142 frames, more than the 140"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        const ToolRun run =
+            RunLevelTool({"render", kContent, "--ticks", c.ticks, "--scale", c.scale, "--every",
+                          c.every, "--animation", animation.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(animation));
+    }
+}
+
 TEST_F(FlightToolTest, AFlightThroughAnotherLevelThanLevelNamesIsRefused) {
     const fs::path flight = WriteFlight("short.flight", kShortFlight);
     const ToolRun run = RunLevelTool({"render", kContent, "--level", "Other", "--flight",

@@ -32,7 +32,16 @@ std::string TickPictureName(int32_t tick) {
     return name;
 }
 
-bool OpenFrameOutputs(FrameOutputs* outputs, FILE* err) {
+bool OpenFrameOutputs(FrameOutputs* outputs, int32_t ticks, FILE* err) {
+    const int64_t frames = ticks / outputs->every;
+    const int64_t framePixels =
+        int64_t{kScreenWidth} * kScreenHeight * outputs->scale * outputs->scale;
+    if (!outputs->animationFile.empty() && frames * framePixels > kMaxAnimationPixels)
+        return Say(err, "the animation would hold " + std::to_string(frames) +
+                            " frames, more than the " +
+                            std::to_string(kMaxAnimationPixels / framePixels) +
+                            " it can at this scale: take every K-th tick with --every, or "
+                            "fewer with --ticks");
     if (!outputs->directory.empty()) {
         std::error_code failed;
         std::filesystem::create_directories(outputs->directory, failed);

@@ -21,8 +21,14 @@ struct FrameOutputs {
     int animationFrames = 0;
 };
 
-// The folder made and the animation begun; false, with the reason on err, when not.
-bool OpenFrameOutputs(FrameOutputs* outputs, FILE* err);
+// The encoder keeps every frame until the end, so an animation holds at most this many
+// pixels in all: 36,000 frames of 320 x 224 (10 minutes at 60 a second), a quarter as many
+// at scale 2.
+constexpr int64_t kMaxAnimationPixels = int64_t{36000} * 320 * 224;
+
+// Before a run of ticks ticks: the folder made and the animation begun; false, with the
+// reason on err, when not, or when the animation would hold more than kMaxAnimationPixels.
+bool OpenFrameOutputs(FrameOutputs* outputs, int32_t ticks, FILE* err);
 // After tick number tick (1 for the first) has drawn the ScreenBitmap.
 bool TakeTickFrame(FrameOutputs* outputs, int32_t tick, FILE* err);
 // After the last of ticks ticks: the last picture and the animation written.

@@ -52,7 +52,7 @@ int RunRender(const RenderRequest& request, FILE* err) {
     if (!ChooseFlight(ChoiceOf(request), &flight, err))
         return 1;
     FrameOutputs outputs = OutputsOf(request);
-    if (!OpenFrameOutputs(&outputs, err))
+    if (!OpenFrameOutputs(&outputs, flight.ticks, err))
         return 1;
     LoadLevelQuietly(request.contentDirectory, flight.level);
     const bool drawn = RunTicks(flight, &outputs, err);
