@@ -15,7 +15,7 @@ BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SOAK_TICKS ?= 10000
 SOAK_SHORT_TICKS ?= 1000
-FUZZERS = definition pcx level raster
+FUZZERS = definition pcx level raster flight
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
