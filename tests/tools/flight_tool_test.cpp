@@ -152,7 +152,8 @@ TEST_F(FlightToolTest, AMalformedFlightIsRefusedAtItsLineAndNothingIsDrawn) {
 }
 
 // The encoder keeps every frame to the end, so the frames an animation may hold are bounded,
-// the more tightly the larger they are; what is refused is refused before the first tick.
+// the more tightly the larger they are, and an animation holds at least one; what is
+// refused is refused before the first tick.
 TEST_F(FlightToolTest, AnAnimationBeyondItsBoundIsRefusedBeforeAnyTick) {
     const fs::path animation = scratch.path / "long.webp";
     const struct {
@@ -162,7 +163,8 @@ TEST_F(FlightToolTest, AnAnimationBeyondItsBoundIsRefusedBeforeAnyTick) {
         const char* says;
     } cases[] = {{"36001", "1", "1", "36001 frames, more than the 36000"},
                  {"9001", "2", "1", "9001 frames, more than the 9000"},
-                 {"1000000", "16", "7000", "142 frames, more than the 140"}};
+                 {"1000000", "16", "7000", "142 frames, more than the 140"},
+                 {"5", "1", "6", "no frame: 5 ticks, fewer than every 6"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
         const ToolRun run =

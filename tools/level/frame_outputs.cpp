@@ -42,6 +42,9 @@ bool OpenFrameOutputs(FrameOutputs* outputs, int32_t ticks, FILE* err) {
                             std::to_string(kMaxAnimationPixels / framePixels) +
                             " it can at this scale: take every K-th tick with --every, or "
                             "fewer with --ticks");
+    if (!outputs->animationFile.empty() && frames == 0)
+        return Say(err, "the animation would hold no frame: " + std::to_string(ticks) +
+                            " ticks, fewer than every " + std::to_string(outputs->every));
     if (!outputs->directory.empty()) {
         std::error_code failed;
         std::filesystem::create_directories(outputs->directory, failed);
@@ -78,18 +81,13 @@ bool TakeTickFrame(FrameOutputs* outputs, int32_t tick, FILE* err) {
     return true;
 }
 
-bool CloseFrameOutputs(FrameOutputs* outputs, int32_t ticks, FILE* err) {
+bool CloseFrameOutputs(FrameOutputs* outputs, FILE* err) {
     std::string error;
     if (!outputs->lastPicture.empty() &&
         !WritePngFile(outputs->lastPicture, ScreenPicture(outputs->scale), &error))
         return Say(err, error);
     if (outputs->animationFile.empty())
         return true;
-    if (outputs->animationFrames == 0) {
-        DiscardWebpAnimation(&outputs->animation);
-        return Say(err, "the animation would hold no frame: " + std::to_string(ticks) +
-                            " ticks, fewer than every " + std::to_string(outputs->every));
-    }
     const int64_t shownTicks = int64_t{outputs->animationFrames} * outputs->every;
     if (!FinishWebpAnimation(&outputs->animation, TimestampMs(shownTicks, outputs->ticksPerSecond),
                              outputs->animationFile, &error))

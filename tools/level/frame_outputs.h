@@ -27,11 +27,12 @@ struct FrameOutputs {
 constexpr int64_t kMaxAnimationPixels = int64_t{36000} * 320 * 224;
 
 // Before a run of ticks ticks: the folder made and the animation begun; false, with the
-// reason on err, when not, or when the animation would hold more than kMaxAnimationPixels.
+// reason on err, when not, or when the animation would hold no frame or more than
+// kMaxAnimationPixels.
 bool OpenFrameOutputs(FrameOutputs* outputs, int32_t ticks, FILE* err);
 // After tick number tick (1 for the first) has drawn the ScreenBitmap.
 bool TakeTickFrame(FrameOutputs* outputs, int32_t tick, FILE* err);
-// After the last of ticks ticks: the last picture and the animation written.
-bool CloseFrameOutputs(FrameOutputs* outputs, int32_t ticks, FILE* err);
+// After the last tick: the last picture and the animation written.
+bool CloseFrameOutputs(FrameOutputs* outputs, FILE* err);
 // The name of tick's picture in the folder.
 std::string TickPictureName(int32_t tick);

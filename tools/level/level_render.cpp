@@ -60,5 +60,5 @@ int RunRender(const RenderRequest& request, FILE* err) {
         DiscardWebpAnimation(&outputs.animation);
         return 1;
     }
-    return CloseFrameOutputs(&outputs, flight.ticks, err) ? 0 : 1;
+    return CloseFrameOutputs(&outputs, err) ? 0 : 1;
 }
