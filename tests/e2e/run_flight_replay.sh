@@ -21,23 +21,10 @@ require_tools Xvfb xdotool import compare
 start_display
 export HOME=$work XDG_CONFIG_HOME=$work/config
 
-main_window=
-found_main() {
-    main_window=$(xdotool search --onlyvisible --name '^ Quarvelin  Work In Progress v001$' 2> /dev/null | head -n 1)
-    [ -n "$main_window" ]
-}
 client_area() {
     eval "$(xdotool getwindowgeometry --shell "$main_window")"
     left=$X client_top=$((Y + HEIGHT - 448))
     centre_x=$((left + 320)) centre_y=$((client_top + 224))
-}
-differing=
-# same_picture WIDTHxHEIGHT+X+Y PICTURE: that part of the screen is the picture exactly.
-same_picture() {
-    import -window root "$work/shot.png" 2> /dev/null &&
-        convert "$work/shot.png" -crop "$1" +repage "$work/part.png" &&
-        differing=$(compare -metric AE "$work/part.png" "$2" null: 2>&1) &&
-        [ "$differing" = 0 ]
 }
 # The picture stays the same for a while: the camera has come to rest.
 at_rest() {
