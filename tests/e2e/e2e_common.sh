@@ -31,7 +31,9 @@ fail() {
     exit 1
 }
 
-# Polls a condition (a command) up to the given number of tenths of a second.
+# Polls a condition (a command) up to the given number of tenths of a second. A first
+# window waits up to a minute: the first toolkit start on a new machine, with the whole test
+# suite running beside it, once took more than 20 seconds.
 wait_for() {
     local tenths=$1
     shift

@@ -45,7 +45,7 @@ start_display -wr
 program_pid=$!
 
 find_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
-wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
+wait_for 600 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 left=$X top=$Y width=$WIDTH height=$HEIGHT
 # The client area under the menu bar is 640 x 448, twice the picture in both directions.

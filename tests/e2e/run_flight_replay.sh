@@ -36,7 +36,7 @@ ended() { ! kill -0 "$program_pid" 2> /dev/null; }
 
 "$program" --content "$work/level" --record "$work/flight.txt" > "$work/program.log" 2>&1 &
 program_pid=$!
-wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
+wait_for 600 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
 client_area
 xdotool mousemove "$centre_x" "$centre_y"
 sleep 0.3
@@ -78,7 +78,7 @@ diff -r "$work/replay1" "$work/replay2" > /dev/null || fail "two replays differ"
 
 "$program" --content "$work/level" --replay "$work/flight.txt" --replay-then-live > "$work/replay.log" 2>&1 &
 program_pid=$!
-wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/replay.log")"
+wait_for 600 found_main || fail "the main window did not appear: $(cat "$work/replay.log")"
 client_area
 xdotool mousemove "$centre_x" "$centre_y"
 wait_for 200 same_picture "640x448+$left+$client_top" "$work/replay.png" ||

@@ -27,7 +27,7 @@ echo 'XDG_PICTURES_DIR="$HOME/Pictures"' > "$work/config/user-dirs.dirs"
 
 "$program" --content "$work/level" > "$work/program.log" 2>&1 &
 program_pid=$!
-wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
+wait_for 600 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 left=$X client_top=$((Y + HEIGHT - 448))
 
@@ -83,7 +83,7 @@ printf 'NEWTEXTURE Sky {\r\n    FILENAME "Room:Nowhere"\r\n}\r\n' > "$work/broke
 run_broken() {
     "$program" --content "$work/broken" "$@" > "$work/broken.log" 2>&1 &
     program_pid=$!
-    wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/broken.log")"
+    wait_for 600 found_main || fail "the main window did not appear: $(cat "$work/broken.log")"
     xdotool click 3
     wait_for 100 eval '! kill -0 "$program_pid" 2> /dev/null' || fail "the program did not end"
     program_pid=

@@ -13,6 +13,7 @@
 #include "pixels/shade_table.h"
 #include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
+#include "shell/engine_context.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -32,6 +33,7 @@ std::vector<uint16_t> gShades;
 std::vector<Fixed> gSines;
 
 void SetUp() {
+    CreateEngineContext();
     InitMemory();
     gShades.assign(kShadeTableHeaderWords + kShadeTableEntries, 0);
     gShades[0] = static_cast<uint16_t>(kShadeTableEntries);
