@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "png/png_file.h"
 #include "tool_run.h"
@@ -89,12 +90,17 @@ TEST_F(FlightToolTest, TheAnimationHoldsExactlyThePicturesOfEveryKthTick) {
     ASSERT_EQ(every.size(), 25u);
     EXPECT_FALSE(every[0].rgba == every[5].rgba);
     EXPECT_FALSE(every[20].rgba == every[24].rgba);
-    // --ticks keeps the flight's first ticks: the one run cut in two ends on tick 8's picture.
-    const fs::path first = scratch.path / "first.png";
-    const ToolRun run = RunLevelTool(
-        {"render", kContent, "--flight", flight.string(), "--ticks", "8", "--out", first.string()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(PngPixels(first) == PngPixels(scratch.path / "frames1" / "tick0000008.png"));
+    // --ticks keeps the flight's first ticks: the one run cut in two ends on tick 8's picture,
+    // and a count beyond the flight's 25 ticks changes nothing.
+    for (const auto& [ticks, picture] :
+         {std::pair{"8", "tick0000008.png"}, std::pair{"1000", "tick0000025.png"}}) {
+        SCOPED_TRACE(ticks);
+        const fs::path first = scratch.path / "first.png";
+        const ToolRun run = RunLevelTool({"render", kContent, "--flight", flight.string(),
+                                          "--ticks", ticks, "--out", first.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(PngPixels(first) == PngPixels(scratch.path / "frames1" / picture));
+    }
 }
 
 TEST_F(FlightToolTest, AFlightOfOneHeldRunDrawsWhatTheHeldOptionsDraw) {
