@@ -8,11 +8,12 @@
 #include <chrono>
 #include <vector>
 
-#include "headless_level.h"
+#include "json_text.h"
 #include "memory/memory.h"
 #include "png/png_file.h"
 #include "shell/app_state.h"
 #include "shell/frame_tick.h"
+#include "shell/headless_level.h"
 #include "shell/input_state.h"
 #include "shell/screen.h"
 #include "world/actors.h"
@@ -58,24 +59,6 @@ double TraversalSecondsFor(int frames, int64_t* faces) {
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-// Level names are the author's text: quotes, backslashes and control bytes are escaped.
-std::string JsonEscaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            escaped += '\\';
-            escaped += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", c);
-            escaped += code;
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
 }
 
 } // namespace

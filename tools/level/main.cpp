@@ -11,6 +11,7 @@
 #include "level_render.h"
 #include "new_level.h"
 #include "shell/version.h"
+#include "web_page.h"
 
 namespace {
 
@@ -150,6 +151,12 @@ int main(int argc, char** argv) {
     png2pcx->add_flag("--transparent-corner", options.transparentCorner,
                       "transparent pixels and the four corners take the see-through value");
 
+    CLI::App* web = app.add_subcommand(
+        "web", "write a folder that any static web server serves: a page running the level "
+               "in the browser, the engine's module and the packed content");
+    AddLevelOptions(web, &options);
+    web->add_option("OUT_DIR", options.out, "directory to write (made if missing)")->required();
+
     CLI::App* newLevel = app.add_subcommand("new", "write a small working level tree into DIR");
     newLevel->add_option("DIR", options.directory, "directory to write (made if missing)")
         ->required();
@@ -158,7 +165,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(app, argv[1])) {
         std::fprintf(stderr,
                      "quarvelin-level: unknown subcommand \"%s\" (check, render, bench, pcx2png, "
-                     "png2pcx or new)\n",
+                     "png2pcx, web or new)\n",
                      argv[1]);
         return kBadUsage;
     }
@@ -195,5 +202,8 @@ int main(int argc, char** argv) {
     if (png2pcx->parsed())
         return RunPngToPcx(options.in, options.out, options.palette, options.transparentCorner,
                            stderr);
+    if (web->parsed())
+        return RunWebPage(WebPageRequest{content, options.level, options.out}, WebModuleDirectory(),
+                          stdout, stderr);
     return RunNewLevel(options.directory, stderr);
 }

@@ -1,5 +1,5 @@
 // The steps of the program's start-up, with a look at the layout between them.
-#include "headless_level.h"
+#include "shell/headless_level.h"
 #include "world/world_state.h"
 
 #include "findings/diagnostics.h"
@@ -20,6 +20,8 @@ void Collect(const Diagnostic& finding, void* context) {
     else
         ++findings->warnings;
     findings->lines.push_back(FindingLine(finding, "quarvelin-level"));
+    if (findings->onLine != nullptr)
+        findings->onLine(findings->lines.back());
 }
 
 // Codes are looked up when the world is drawn, so a type may be made after the layout; only

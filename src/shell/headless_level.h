@@ -1,6 +1,7 @@
-// A level loaded without a window, as the level-author tool runs it: the content directory
-// mapped onto "C:", the findings collected as editor lines, the program's own start-up, and
-// the mouse at rest in the window's centre with no button held.
+// A level loaded without a window of the program's own, as the level-author tool and the web
+// page run it: the content directory mapped onto "C:", the findings collected as editor
+// lines, the program's own start-up, and the mouse at rest in the window's centre with no
+// button held. Presentation and the wait for a click are the shell host's, if one is set.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@ struct LevelFindings {
     std::vector<std::string> lines; // FILE:LINE: error|warning: message
     int errors = 0;
     int warnings = 0;
+    // Hears each line as it is found: a level's greeting may wait for a click long before
+    // loading ends.
+    void (*onLine)(const std::string& line) = nullptr;
 };
 
 // What the layout held once the level's files had run, before actors left their cells.

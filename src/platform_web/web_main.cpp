@@ -1,0 +1,93 @@
+// The engine in a web page. The page writes the level's content under /content and starts
+// the module with "--level NAME" and, for a fixed run, "--ticks N". A fixed run is the
+// level-author tool's render: no host while the level loads (the greeting's wait returns at
+// once), the mouse at rest in the centre, N frame ticks, and the picture left in the canvas.
+// Otherwise the level loads on the canvas, its greeting waits for a click, and then one
+// frame tick runs on each of the display's frames until the right button ends the run.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/content_files.h"
+#include "platform_web/web_host.h"
+#include "shell/app_state.h"
+#include "shell/frame_tick.h"
+#include "shell/headless_level.h"
+#include "shell/start_level_check.h"
+#include "shell/start_up.h"
+
+namespace {
+
+constexpr const char* kContentRoot = "/content";
+constexpr long kMaxTicks = 1000000;
+
+struct PageRequest {
+    std::string level = kStartLevel;
+    long ticks = -1; // a fixed run of this many ticks; -1: the interactive program
+};
+
+// The page builds the arguments itself; a value it cannot read leaves the default.
+PageRequest ReadArguments(int argc, char** argv) {
+    PageRequest request;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--level") == 0 && argv[i + 1][0] != 0) {
+            request.level = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--ticks") == 0) {
+            char* end = nullptr;
+            errno = 0;
+            const long ticks = std::strtol(argv[i + 1], &end, 10);
+            if (errno == 0 && end != argv[i + 1] && *end == 0 && ticks >= 0 && ticks <= kMaxTicks)
+                request.ticks = ticks;
+        }
+    }
+    return request;
+}
+
+EM_BOOL OnAnimationFrame(double, void*) {
+    if (QuitRequested != 0) {
+        PageRunEnded();
+        return EM_FALSE;
+    }
+    FrameTick();
+    return EM_TRUE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    static const PageRequest request = ReadArguments(argc, argv);
+    SetContentDirectory(kContentRoot);
+    SetStartLevel(request.level.c_str());
+    if (const StartLevelProblem problem = CheckStartLevel(); problem != StartLevelProblem::None) {
+        PageShowProblem(DescribeStartLevelProblem(problem));
+        return 0;
+    }
+    const bool fixedRun = request.ticks >= 0;
+    if (!fixedRun)
+        InstallWebHost();
+    LevelFindings findings;
+    findings.onLine = PageAddFinding;
+    LayoutCensus census;
+    LoadLevelHeadless(kContentRoot, request.level, &findings, &census);
+    ForgetButtonChanges();
+    PageLevelLoaded(findings.errors, findings.warnings);
+    if (fixedRun) {
+        const double start = emscripten_get_now();
+        for (long tick = 0; tick < request.ticks; ++tick)
+            FrameTick();
+        const double took = emscripten_get_now() - start;
+        PresentToCanvas();
+        PageTicksDone(static_cast<int>(request.ticks), took);
+        return 0;
+    }
+    if (QuitRequested != 0) {
+        PageRunEnded();
+        return 0;
+    }
+    emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+    return 0;
+}

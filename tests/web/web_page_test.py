@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""The engine's web page in headless Chromium, frame for frame the desktop's.
+
+Writes pages with quarvelin-level web (the bundled level, and a new level broken on purpose),
+loads them from a local server, and compares the canvas after ?ticks=N pixel for pixel with
+quarvelin-level render --ticks N; the broken level's findings panel must list what
+quarvelin-level check lists. The module itself is built by `make web`; without it the test
+is skipped (status 77). A browser that cannot start is a failure, with what it said.
+
+    web_page_test.py --tool QUARVELIN_LEVEL --module DIR --content DIR --work DIR
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from page_driver import Browser, PageError, PageServer, read_png_rgb  # noqa: E402
+
+SKIP = 77
+BUNDLED_TICKS = (0, 1, 90)
+BROKEN_TICKS = 3
+FINDING = re.compile(r"^(.*?):(\d+): (error|warning): (.*)$|^[^:]*: (error|warning): ")
+
+
+def run(command):
+    return subprocess.run(command, capture_output=True, text=True)
+
+
+def write_page(tool, content, out, level=None):
+    command = [tool, "web", content, out] + (["--level", level] if level else [])
+    result = run(command)
+    if result.returncode != 0:
+        raise PageError(f"{' '.join(command)} failed: {result.stderr.strip()}")
+
+
+def rendered(tool, content, ticks, work):
+    out = os.path.join(work, f"render-{os.path.basename(content)}-{ticks}.png")
+    result = run([tool, "render", content, "--ticks", str(ticks), "--out", out])
+    if result.returncode != 0:
+        raise PageError(f"render --ticks {ticks} failed: {result.stderr.strip()}")
+    return read_png_rgb(out)
+
+
+def compare_frames(name, page, desktop):
+    (pw, ph, pixels), (dw, dh, expected) = page, desktop
+    if (pw, ph) != (dw, dh):
+        return f"{name}: the canvas is {pw} x {ph}, the picture {dw} x {dh}"
+    if pixels == expected:
+        return None
+    wrong = [i // 3 for i in range(0, len(pixels), 3) if pixels[i:i + 3] != expected[i:i + 3]]
+    first = wrong[0]
+    return (f"{name}: {len(wrong)} of {pw * ph} pixels differ; the first at "
+            f"({first % pw}, {first // pw}): page {tuple(pixels[first * 3:first * 3 + 3])}, "
+            f"render {tuple(expected[first * 3:first * 3 + 3])}")
+
+
+def break_level(tool, folder):
+    """A new level with a missing image and a word that is no item of its block."""
+    shutil.rmtree(folder, ignore_errors=True)
+    result = run([tool, "new", folder])
+    if result.returncode != 0:
+        raise PageError(f"quarvelin-level new failed: {result.stderr.strip()}")
+    path = os.path.join(folder, "QUARVLIN", "RSRC", "DEF", "Level01.DEF")
+    text = open(path, newline="").read()
+    text = text.replace('FILENAME "Room:Stone"', 'FILENAME "Room:Nowhere"', 1)
+    text = text.replace("NEWTEXTURE Tiles {", "NEWTEXTURE Tiles {\n    COLOUR 3", 1)
+    open(path, "w", newline="").write(text)
+
+
+def check_lines(tool, content):
+    result = run([tool, "check", content])
+    return [line for line in result.stdout.splitlines() if FINDING.match(line)]
+
+
+def panel_lines(browser):
+    return browser.evaluate("[...document.querySelectorAll('#findings tbody tr')]"
+                            ".map((row) => row.dataset.line)")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--tool", "--module", "--content", "--work"):
+        parser.add_argument(option, required=True)
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.module, "quarvelin.wasm")):
+        print(f"skipped: no web module in {args.module} (make web builds it)")
+        return SKIP
+
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    site = os.path.join(args.work, "site")
+    write_page(args.tool, args.content, os.path.join(site, "bundled"))
+    broken = os.path.join(args.work, "broken-level")
+    break_level(args.tool, broken)
+    write_page(args.tool, broken, os.path.join(site, "broken"))
+    shutil.copytree(os.path.join(site, "bundled"), os.path.join(site, "no-content"))
+    os.remove(os.path.join(site, "no-content", "content.data"))
+
+    failures = []
+    with PageServer(site) as server, Browser() as browser:
+        # Each fixed run against the tool's picture at the same tick.
+        cases = [("bundled", args.content, t) for t in BUNDLED_TICKS]
+        cases.append(("broken", broken, BROKEN_TICKS))
+        for page, content, ticks in cases:
+            browser.open(server.url(f"{page}/index.html?ticks={ticks}"))
+            browser.wait_for_state(["stopped"])
+            problem = compare_frames(f"{page} at tick {ticks}", browser.canvas_rgb(),
+                                     rendered(args.tool, content, ticks, args.work))
+            failures += [problem] if problem else []
+            print(f"{page} at tick {ticks}: {problem or 'identical'}")
+
+        # The broken level's panel lists what check lists, in its order.
+        expected = check_lines(args.tool, broken)
+        listed = panel_lines(browser)
+        if not expected or listed != expected:
+            failures.append(f"the findings panel lists {listed}, check lists {expected}")
+        print(f"findings panel: {len(listed)} lines, check: {len(expected)} lines")
+        if panel_lines_of_bundled(browser, server):
+            failures.append("the bundled level's page shows findings")
+
+        # A page whose content cannot be had says so.
+        browser.open(server.url("no-content/index.html"))
+        browser.wait_for_state(["failed"])
+        status = browser.evaluate("document.getElementById('status').textContent")
+        if "content could not be loaded" not in status:
+            failures.append(f"the page without content says: {status}")
+        print(f"page without content: {status}")
+
+        # The program itself: the greeting's click, then the right button ends the run.
+        browser.open(server.url("bundled/index.html"))
+        browser.wait_for_state(["started"])
+        browser.mouse("mouseMoved", 320, 224)
+        browser.mouse("mousePressed", 320, 224, "left", 1)
+        browser.mouse("mouseReleased", 320, 224, "left", 0)
+        browser.wait_for_state(["running"])
+        browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 5)
+        browser.mouse("mousePressed", 320, 224, "right", 2)
+        browser.wait_for_state(["ended"])
+        if browser.evaluate("document.getElementById('ended').hidden"):
+            failures.append("the ended run offers no new start")
+        print("the program: the greeting's click, frame ticks, the right button ends it")
+
+    for failure in failures:
+        print("FAILED:", failure)
+    return 1 if failures else 0
+
+
+def panel_lines_of_bundled(browser, server):
+    browser.open(server.url("bundled/index.html?ticks=1"))
+    browser.wait_for_state(["stopped"])
+    return panel_lines(browser)
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except PageError as error:
+        print("FAILED:", error)
+        sys.exit(1)
