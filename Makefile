@@ -11,6 +11,8 @@
 #   make install         install into PREFIX (default /usr/local)
 #   make web             build the engine for the browser and write the bundled level's page
 #   make serve-web       serve that page on 127.0.0.1 with Python's http.server
+#   make bench-web       the frame in headless Chromium as a ratio to the native frame
+#   make web-picture     take the README's picture of the page in headless Chromium
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
@@ -26,7 +28,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build web web-if-available serve-web run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install clean
+.PHONY: deps configure build web web-if-available serve-web bench-web web-picture run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install clean
 
 deps:
 	@.ci/install-packages
@@ -57,6 +59,14 @@ web: configure
 web-if-available: build
 	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web; \
 	else echo "emcc not found: the web module is not built and its test is skipped"; fi
+
+# The browser's frame beside the native one, in one run.
+bench-web: web
+	python3 bench/web-frames.py --build $(BUILD)
+
+# The README's picture of the page, taken in headless Chromium.
+web-picture: web
+	python3 tests/web/page_picture.py $(BUILD_WEB)/page docs/pictures/web-page.png --ticks 90
 
 serve-web:
 	@test -f $(BUILD_WEB)/page/index.html || { echo "no page yet: run make web first"; exit 1; }

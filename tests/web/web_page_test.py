@@ -58,7 +58,8 @@ def compare_frames(name, page, desktop):
 
 
 def break_level(tool, folder):
-    """A new level with a missing image and a word that is no item of its block."""
+    """A new level with a missing image and a word that is no item of the greeting's block:
+    the walls show the stand-in image and the level's file stops at the word."""
     shutil.rmtree(folder, ignore_errors=True)
     result = run([tool, "new", folder])
     if result.returncode != 0:
@@ -66,7 +67,7 @@ def break_level(tool, folder):
     path = os.path.join(folder, "QUARVLIN", "RSRC", "DEF", "Level01.DEF")
     text = open(path, newline="").read()
     text = text.replace('FILENAME "Room:Stone"', 'FILENAME "Room:Nowhere"', 1)
-    text = text.replace("NEWTEXTURE Tiles {", "NEWTEXTURE Tiles {\n    COLOUR 3", 1)
+    text = text.replace("    WAITCLICK", "    COLOUR 3\n    WAITCLICK", 1)
     open(path, "w", newline="").write(text)
 
 
@@ -110,7 +111,7 @@ def main():
             problem = compare_frames(f"{page} at tick {ticks}", browser.canvas_rgb(),
                                      rendered(args.tool, content, ticks, args.work))
             failures += [problem] if problem else []
-            print(f"{page} at tick {ticks}: {problem or 'identical'}")
+            print(problem or f"{page} at tick {ticks}: identical")
 
         # The broken level's panel lists what check lists, in its order.
         expected = check_lines(args.tool, broken)
