@@ -12,7 +12,7 @@
 #   make web             build the engine for the browser and write the bundled level's page
 #   make serve-web       serve that page on 127.0.0.1 with Python's http.server
 #   make bench-web       the frame in headless Chromium as a ratio to the native frame
-#   make web-picture     take the README's picture of the page in headless Chromium
+#   make web-picture     take the README's pictures of the page in headless Chromium
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
@@ -64,9 +64,12 @@ web-if-available: build
 bench-web: web
 	python3 bench/web-frames.py --build $(BUILD)
 
-# The README's picture of the page, taken in headless Chromium.
+# The README's pictures of the page, taken in headless Chromium: the bundled level, and a
+# level with errors beside its findings.
 web-picture: web
 	python3 tests/web/page_picture.py $(BUILD_WEB)/page docs/pictures/web-page.png --ticks 90
+	python3 tests/web/page_picture.py --findings $(BUILD)/bin/quarvelin-level \
+		docs/pictures/web-page-findings.png
 
 serve-web:
 	@test -f $(BUILD_WEB)/page/index.html || { echo "no page yet: run make web first"; exit 1; }

@@ -58,17 +58,21 @@ def compare_frames(name, page, desktop):
 
 
 def break_level(tool, folder):
-    """A new level with a missing image and a word that is no item of the greeting's block:
-    the walls show the stand-in image and the level's file stops at the word."""
+    """A new level with a missing image (the floor shows the stand-in), no cube type for the
+    walls' code (a finding of no file), and a word that is no item of the greeting's block
+    (the level's file stops there)."""
     shutil.rmtree(folder, ignore_errors=True)
     result = run([tool, "new", folder])
     if result.returncode != 0:
         raise PageError(f"quarvelin-level new failed: {result.stderr.strip()}")
     path = os.path.join(folder, "QUARVLIN", "RSRC", "DEF", "Level01.DEF")
     text = open(path, newline="").read()
-    text = text.replace('FILENAME "Room:Stone"', 'FILENAME "Room:Nowhere"', 1)
-    text = text.replace("    WAITCLICK", "    COLOUR 3\n    WAITCLICK", 1)
-    open(path, "w", newline="").write(text)
+    broken = text.replace('FILENAME "Room:Tiles"', 'FILENAME "Room:Nowhere"', 1)
+    broken = re.sub(r"NEWCUBETYPE Wall \{.*?\n\}\r?\n", "", broken, count=1, flags=re.S)
+    broken = broken.replace("    WAITCLICK", "    COLOUR 3\n    WAITCLICK", 1)
+    if broken.count("Nowhere") != 1 or "Wall" in broken or "COLOUR" not in broken:
+        raise PageError(f"{path} is no longer the level this test breaks")
+    open(path, "w", newline="").write(broken)
 
 
 def check_lines(tool, content):
