@@ -1,7 +1,8 @@
 // The engine in a web page. The page writes the level's content under /content and starts
-// the module with "--level NAME" and, for a fixed run, "--ticks N". A fixed run is the
-// level-author tool's render: no host while the level loads (the greeting's wait returns at
-// once), the mouse at rest in the centre, N frame ticks, and the picture left in the canvas.
+// the module with "--level NAME" and, for a fixed run, "--ticks N" (with "--mouse-offset
+// DX,DY" and "--left-button" for a fixed flight). A fixed run is the level-author tool's
+// render: no host while the level loads (the greeting's wait returns at once), the mouse at
+// rest in the centre or held at its offset, N frame ticks, and the picture left in the canvas.
 // Otherwise the level loads on the canvas, its greeting waits for a click, and then one
 // frame tick runs on each of the display's frames until the right button ends the run.
 #include <emscripten.h>
@@ -28,13 +29,24 @@ constexpr long kMaxTicks = 1000000;
 struct PageRequest {
     std::string level = kStartLevel;
     long ticks = -1; // a fixed run of this many ticks; -1: the interactive program
+    int mouseDx = 0; // the cursor's offset from the centre, held for a fixed run
+    int mouseDy = 0;
+    bool leftButton = false;
 };
 
 // The page builds the arguments itself; a value it cannot read leaves the default.
 PageRequest ReadArguments(int argc, char** argv) {
     PageRequest request;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--level") == 0 && argv[i + 1][0] != 0) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--left-button") == 0) {
+            request.leftButton = true;
+            continue;
+        }
+        if (i + 1 == argc)
+            break;
+        if (std::strcmp(argv[i], "--mouse-offset") == 0) {
+            ReadMouseOffset(argv[i + 1], &request.mouseDx, &request.mouseDy);
+        } else if (std::strcmp(argv[i], "--level") == 0 && argv[i + 1][0] != 0) {
             request.level = argv[i + 1];
         } else if (std::strcmp(argv[i], "--ticks") == 0) {
             char* end = nullptr;
@@ -43,6 +55,7 @@ PageRequest ReadArguments(int argc, char** argv) {
             if (errno == 0 && end != argv[i + 1] && *end == 0 && ticks >= 0 && ticks <= kMaxTicks)
                 request.ticks = ticks;
         }
+        ++i;
     }
     return request;
 }
@@ -76,6 +89,7 @@ int main(int argc, char** argv) {
     ForgetButtonChanges();
     PageLevelLoaded(findings.errors, findings.warnings);
     if (fixedRun) {
+        HoldMouse(request.mouseDx, request.mouseDy, request.leftButton);
         const double start = emscripten_get_now();
         for (long tick = 0; tick < request.ticks; ++tick)
             FrameTick();

@@ -29,6 +29,13 @@ struct LayoutCensus {
     int startZ = 0;
 };
 
+// "DX,DY": the cursor's offset from the client area's centre, two whole numbers within the
+// reach of a 16-bit cursor position (-16,000 to 16,000); false leaves dx and dy as they were.
+bool ReadMouseOffset(const std::string& text, int* dx, int* dy);
+// Holds the cursor at that offset from the centre of the window's client area at creation,
+// the left button down or up, for the ticks to come.
+void HoldMouse(int dx, int dy, bool leftButton);
+
 // Runs start-up for the level; findings go into *findings while it loads. The census is
 // taken between the level's files and the level's beginning.
 void LoadLevelHeadless(const std::string& contentDirectory, const std::string& level,

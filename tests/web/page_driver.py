@@ -164,14 +164,16 @@ class Browser:
                         f"it said:\n  {said}")
 
     def open(self, url):
-        """Opens url in a new tab and connects to it."""
+        """Opens url in a new tab and connects to it. The tab opens empty and is sent to url,
+        since the address of a new tab is taken up to its first "&"."""
         request = urllib.request.Request(
-            f"http://127.0.0.1:{self.port}/json/new?{url}", method="PUT")
+            f"http://127.0.0.1:{self.port}/json/new?about:blank", method="PUT")
         with urllib.request.urlopen(request, timeout=self.timeout) as response:
             target = json.load(response)
         if self.socket:
             self.socket.close()
         self.socket = _WebSocket(target["webSocketDebuggerUrl"], self.timeout)
+        self.call("Page.navigate", url=url)
 
     def call(self, method, **params):
         self.next_id += 1
@@ -201,6 +203,15 @@ class Browser:
             time.sleep(0.05)
         status = self.evaluate("(document.getElementById('status') || {}).textContent")
         raise PageError(f"the page stayed \"{state}\" (wanted {states}); it says: {status}")
+
+    def wait_until(self, condition, timeout=None):
+        """Waits until the expression is true in the page."""
+        deadline = time.monotonic() + (timeout or self.timeout)
+        while time.monotonic() < deadline:
+            if self.evaluate(condition):
+                return
+            time.sleep(0.05)
+        raise PageError(f"the page never had {condition}")
 
     def wait_for_frames(self, count, timeout=None):
         """Waits until the page has shown count pictures."""

@@ -22,6 +22,8 @@ from page_driver import Browser, PageError, PageServer, read_png_rgb  # noqa: E4
 SKIP = 77
 BUNDLED_TICKS = (0, 1, 90)
 BROKEN_TICKS = 3
+# Fixed flights: ticks, the cursor's offset from the centre, the left button held.
+FLIGHTS = ((60, "-40,-24", False), (30, "100,40", True))
 FINDING = re.compile(r"^(.*?):(\d+): (error|warning): (.*)$|^[^:]*: (error|warning): ")
 
 
@@ -36,9 +38,9 @@ def write_page(tool, content, out, level=None):
         raise PageError(f"{' '.join(command)} failed: {result.stderr.strip()}")
 
 
-def rendered(tool, content, ticks, work):
-    out = os.path.join(work, f"render-{os.path.basename(content)}-{ticks}.png")
-    result = run([tool, "render", content, "--ticks", str(ticks), "--out", out])
+def rendered(tool, content, ticks, work, flight=()):
+    out = os.path.join(work, "render.png")
+    result = run([tool, "render", content, "--ticks", str(ticks), "--out", out] + list(flight))
     if result.returncode != 0:
         raise PageError(f"render --ticks {ticks} failed: {result.stderr.strip()}")
     return read_png_rgb(out)
@@ -57,10 +59,11 @@ def compare_frames(name, page, desktop):
             f"render {tuple(expected[first * 3:first * 3 + 3])}")
 
 
-def break_level(tool, folder):
+def break_level(tool, folder, image_only=False):
     """A new level with a missing image (the floor shows the stand-in), no cube type for the
     walls' code (a finding of no file), and a word that is no item of the greeting's block
-    (the level's file stops there)."""
+    (the level's file stops there); or with image_only the missing image alone, so that the
+    greeting still waits for its click."""
     shutil.rmtree(folder, ignore_errors=True)
     result = run([tool, "new", folder])
     if result.returncode != 0:
@@ -68,9 +71,10 @@ def break_level(tool, folder):
     path = os.path.join(folder, "QUARVLIN", "RSRC", "DEF", "Level01.DEF")
     text = open(path, newline="").read()
     broken = text.replace('FILENAME "Room:Tiles"', 'FILENAME "Room:Nowhere"', 1)
-    broken = re.sub(r"NEWCUBETYPE Wall \{.*?\n\}\r?\n", "", broken, count=1, flags=re.S)
-    broken = broken.replace("    WAITCLICK", "    COLOUR 3\n    WAITCLICK", 1)
-    if broken.count("Nowhere") != 1 or "Wall" in broken or "COLOUR" not in broken:
+    if not image_only:
+        broken = re.sub(r"NEWCUBETYPE Wall \{.*?\n\}\r?\n", "", broken, count=1, flags=re.S)
+        broken = broken.replace("    WAITCLICK", "    COLOUR 3\n    WAITCLICK", 1)
+    if broken.count("Nowhere") != 1 or ("Wall" in broken) == ("COLOUR" in broken):
         raise PageError(f"{path} is no longer the level this test breaks")
     open(path, "w", newline="").write(broken)
 
@@ -101,21 +105,29 @@ def main():
     broken = os.path.join(args.work, "broken-level")
     break_level(args.tool, broken)
     write_page(args.tool, broken, os.path.join(site, "broken"))
+    waiting = os.path.join(args.work, "waiting-level")
+    break_level(args.tool, waiting, image_only=True)
+    write_page(args.tool, waiting, os.path.join(site, "waiting"))
     shutil.copytree(os.path.join(site, "bundled"), os.path.join(site, "no-content"))
     os.remove(os.path.join(site, "no-content", "content.data"))
 
     failures = []
     with PageServer(site) as server, Browser() as browser:
         # Each fixed run against the tool's picture at the same tick.
-        cases = [("bundled", args.content, t) for t in BUNDLED_TICKS]
-        cases.append(("broken", broken, BROKEN_TICKS))
-        for page, content, ticks in cases:
-            browser.open(server.url(f"{page}/index.html?ticks={ticks}"))
+        cases = [("bundled", args.content, t, "", []) for t in BUNDLED_TICKS]
+        for ticks, offset, left in FLIGHTS:
+            cases.append(("bundled", args.content, ticks,
+                          f"&mouse-offset={offset}" + ("&left-button" if left else ""),
+                          ["--mouse-offset", offset] + (["--left-button"] if left else [])))
+        cases.append(("broken", broken, BROKEN_TICKS, "", []))  # last: its panel is read next
+        for page, content, ticks, query, flight in cases:
+            name = f"{page} at tick {ticks}" + (f" flying by {' '.join(flight)}" if flight else "")
+            browser.open(server.url(f"{page}/index.html?ticks={ticks}{query}"))
             browser.wait_for_state(["stopped"])
-            problem = compare_frames(f"{page} at tick {ticks}", browser.canvas_rgb(),
-                                     rendered(args.tool, content, ticks, args.work))
+            problem = compare_frames(name, browser.canvas_rgb(),
+                                     rendered(args.tool, content, ticks, args.work, flight))
             failures += [problem] if problem else []
-            print(problem or f"{page} at tick {ticks}: identical")
+            print(problem or f"{name}: identical")
 
         # The broken level's panel lists what check lists, in its order.
         expected = check_lines(args.tool, broken)
@@ -134,9 +146,17 @@ def main():
             failures.append(f"the page without content says: {status}")
         print(f"page without content: {status}")
 
-        # The program itself: the greeting's click, then the right button ends the run.
-        browser.open(server.url("bundled/index.html"))
+        # The program itself: the findings are listed while the greeting waits for its click,
+        # then frame ticks run until the right button ends the run.
+        browser.open(server.url("waiting/index.html"))
         browser.wait_for_state(["started"])
+        expected = check_lines(args.tool, waiting)
+        browser.wait_until(f"document.querySelectorAll('#findings tbody tr').length == "
+                           f"{len(expected)}")
+        if browser.evaluate("quarvelinPage.state") != "started" or panel_lines(browser) != expected:
+            failures.append(f"while the greeting waits the page is "
+                            f"\"{browser.evaluate('quarvelinPage.state')}\" and lists "
+                            f"{panel_lines(browser)}, not {expected}")
         browser.mouse("mouseMoved", 320, 224)
         browser.mouse("mousePressed", 320, 224, "left", 1)
         browser.mouse("mouseReleased", 320, 224, "left", 0)
@@ -146,7 +166,8 @@ def main():
         browser.wait_for_state(["ended"])
         if browser.evaluate("document.getElementById('ended').hidden"):
             failures.append("the ended run offers no new start")
-        print("the program: the greeting's click, frame ticks, the right button ends it")
+        print("the program: findings while the greeting waits, its click, frame ticks, "
+              "the right button ends it")
 
     for failure in failures:
         print("FAILED:", failure)

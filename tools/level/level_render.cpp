@@ -65,9 +65,7 @@ double Median(std::vector<double> values) {
 
 int RunRender(const RenderRequest& request, FILE* err) {
     LoadQuietly(request.contentDirectory, request.level);
-    MainInput.mouseX = static_cast<int16_t>(kMainWindowWidth / 2 + request.mouseDx);
-    MainInput.mouseY = static_cast<int16_t>(kMainWindowHeight / 2 + request.mouseDy);
-    MainInput.leftButton = request.leftButton ? 1 : 0;
+    HoldMouse(request.mouseDx, request.mouseDy, request.leftButton);
     for (int tick = 0; tick < request.ticks; ++tick)
         FrameTick();
     const RgbImage picture = BitmapToRgb(&Screen().ScreenBitmap, nullptr, request.scale, false);

@@ -10,6 +10,7 @@
 #include "level_check.h"
 #include "level_render.h"
 #include "new_level.h"
+#include "shell/headless_level.h"
 #include "shell/version.h"
 #include "web_page.h"
 
@@ -30,20 +31,6 @@ struct Options {
     std::string mouseOffset = "0,0";
 };
 
-// "DX,DY": two whole numbers within the reach of a 16-bit cursor position.
-bool ReadMouseOffset(const std::string& text, int* dx, int* dy) {
-    int x = 0;
-    int y = 0;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "%d,%d%c", &x, &y, &end) != 2)
-        return false;
-    if (x < -16000 || x > 16000 || y < -16000 || y > 16000)
-        return false;
-    *dx = x;
-    *dy = y;
-    return true;
-}
-
 CLI::Validator MouseOffsetText() {
     return CLI::Validator(
         [](std::string& text) {
@@ -54,10 +41,6 @@ CLI::Validator MouseOffsetText() {
                        : "\"" + text + "\" is not DX,DY (two whole numbers from -16000 to 16000)";
         },
         "");
-}
-
-void ParseMouseOffset(const std::string& text, int* dx, int* dy) {
-    ReadMouseOffset(text, dx, dy);
 }
 
 CLI::Validator ExistingDirectory() {
@@ -189,7 +172,7 @@ int main(int argc, char** argv) {
     if (render->parsed()) {
         options.render.contentDirectory = content;
         options.render.level = options.level;
-        ParseMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
+        ReadMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
         return RunRender(options.render, stderr);
     }
     if (bench->parsed()) {

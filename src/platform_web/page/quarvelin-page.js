@@ -1,7 +1,8 @@
 // The page around the engine: it fetches the level's packed content (content.json names each
 // file's bytes in content.data), writes it into the module's file system, starts the module
 // and shows what the module tells it through window.quarvelinPage. "?ticks=N" asks for a fixed
-// run of N frame ticks, drawn as quarvelin-level render draws them.
+// run of N frame ticks, drawn as quarvelin-level render draws them; "&mouse-offset=DX,DY" and
+// "&left-button" hold the cursor and the button there for the run, as render's options do.
 (function () {
   'use strict';
   const canvas = document.getElementById('canvas');
@@ -10,8 +11,13 @@
   const status = document.getElementById('status');
   const findings = document.getElementById('findings');
   const findingRows = findings.querySelector('tbody');
-  const ticks = new URLSearchParams(location.search).get('ticks');
+  const query = new URLSearchParams(location.search);
+  const ticks = query.get('ticks');
   const fixedRun = ticks !== null && /^\d{1,7}$/.test(ticks);
+  const mouseOffset = query.get('mouse-offset');
+  const flight = (mouseOffset !== null && /^-?\d{1,5},-?\d{1,5}$/.test(mouseOffset)
+                      ? ['--mouse-offset', mouseOffset] : [])
+                     .concat(query.has('left-button') ? ['--left-button'] : []);
 
   function say(text) {
     status.textContent = text;
@@ -146,7 +152,8 @@
     document.getElementById('title').textContent = 'Quarvelin: ' + manifest.level;
     window.Module = {
       canvas,
-      arguments: ['--level', manifest.level].concat(fixedRun ? ['--ticks', ticks] : []),
+      arguments: ['--level', manifest.level].concat(fixedRun ? ['--ticks', ticks].concat(flight)
+                                                              : []),
       preRun: [() => {
         const fs = window.Module.FS;
         for (const file of manifest.files) {
