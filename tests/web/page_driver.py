@@ -254,28 +254,32 @@ class Browser:
 
 
 def read_png_rgb(path):
-    """An 8-bit RGB PNG, as quarvelin-level render writes it: (width, height, bytes)."""
+    """An 8-bit RGB or RGBA PNG without interlace (what quarvelin-level render and the
+    browser write) as (width, height, RGB bytes); with alpha, every pixel must be opaque."""
     data = open(path, "rb").read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise PageError(f"{path} is no PNG file")
-    pos, idat, width = 8, b"", 0
+    pos, idat, width, height, channels = 8, b"", 0, 0, 3
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if (depth, colour, interlace) != (8, 2, 0):
-                raise PageError(f"{path}: not 8-bit RGB without interlace")
+            if depth != 8 or colour not in (2, 6) or interlace != 0:
+                raise PageError(f"{path}: not 8-bit RGB or RGBA without interlace")
+            channels = 3 if colour == 2 else 4
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
-    raw, stride, out, previous = zlib.decompress(idat), width * 3, bytearray(), bytearray(width * 3)
+    n = channels
+    raw, stride, out = zlib.decompress(idat), width * n, bytearray()
+    previous = bytearray(stride)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            a = line[i - 3] if i >= 3 else 0
+            a = line[i - n] if i >= n else 0
             b = previous[i]
-            c = previous[i - 3] if i >= 3 else 0
+            c = previous[i - n] if i >= n else 0
             if kind == 1:
                 line[i] = (line[i] + a) & 255
             elif kind == 2:
@@ -288,4 +292,8 @@ def read_png_rgb(path):
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
         out += line
         previous = line
+    if channels == 4:
+        if any(alpha != 255 for alpha in out[3::4]):
+            raise PageError(f"{path} has pixels that are not opaque")
+        del out[3::4]
     return width, height, bytes(out)

@@ -15,6 +15,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from page_driver import Browser, PageError, PageServer, read_png_rgb  # noqa: E402
@@ -79,6 +80,19 @@ def break_level(tool, folder, image_only=False):
     open(path, "w", newline="").write(broken)
 
 
+def wait_for_file(folder, timeout=30):
+    """The one finished file that appears in folder."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        names = [n for n in os.listdir(folder) if not n.endswith(".crdownload")]
+        if names:
+            if not re.fullmatch(r"quarvelin-\d{8}-\d{6}\.png", names[0]):
+                raise PageError(f"the picture was saved as {names[0]}")
+            return os.path.join(folder, names[0])
+        time.sleep(0.05)
+    raise PageError("F12 saved no picture")
+
+
 def check_lines(tool, content):
     result = run([tool, "check", content])
     return [line for line in result.stdout.splitlines() if FINDING.match(line)]
@@ -128,6 +142,19 @@ def main():
                                      rendered(args.tool, content, ticks, args.work, flight))
             failures += [problem] if problem else []
             print(problem or f"{name}: identical")
+
+        # F12 saves the picture exactly, at its own size.
+        downloads = os.path.join(args.work, "downloads")
+        os.makedirs(downloads)
+        browser.call("Page.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        browser.call("Input.dispatchKeyEvent", type="keyDown", key="F12", code="F12",
+                     windowsVirtualKeyCode=123)
+        saved = wait_for_file(downloads)
+        problem = compare_frames(f"the picture saved by F12 ({os.path.basename(saved)})",
+                                 read_png_rgb(saved),
+                                 rendered(args.tool, broken, BROKEN_TICKS, args.work))
+        failures += [problem] if problem else []
+        print(problem or f"{os.path.basename(saved)}, saved by F12: identical")
 
         # The broken level's panel lists what check lists, in its order.
         expected = check_lines(args.tool, broken)
