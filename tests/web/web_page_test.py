@@ -184,17 +184,33 @@ def main():
             failures.append(f"while the greeting waits the page is "
                             f"\"{browser.evaluate('quarvelinPage.state')}\" and lists "
                             f"{panel_lines(browser)}, not {expected}")
-        browser.mouse("mouseMoved", 320, 224)
-        browser.mouse("mousePressed", 320, 224, "left", 1)
-        browser.mouse("mouseReleased", 320, 224, "left", 0)
+        browser.mouse("mouseMoved", 325, 229)
+        browser.mouse("mousePressed", 325, 229, "left", 1)
+        browser.mouse("mouseReleased", 325, 229, "left", 0)
         browser.wait_for_state(["running"])
-        browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 5)
-        browser.mouse("mousePressed", 320, 224, "right", 2)
+        # The level has no actors and no animation: at its start cell every tick draws the
+        # start view. The cursor's offset flies away from it, and a key brings it back. The
+        # cursor rests a few pixels right of and below the centre, inside the still zone
+        # whatever the rounding of the canvas's place on the page.
+        start_view = rendered(args.tool, waiting, 1, args.work)
+        views = []
+        for x, y, key in ((325, 229, None), (420, 264, None), (325, 229, None),
+                          (325, 229, "x")):
+            browser.mouse("mouseMoved", x, y)
+            if key:
+                browser.call("Input.dispatchKeyEvent", type="keyDown", key=key,
+                             code="Key" + key.upper(), windowsVirtualKeyCode=ord(key.upper()))
+            browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
+            views.append(compare_frames("view", browser.canvas_rgb(), start_view) is None)
+        if views != [True, False, False, True]:
+            failures.append(f"the start view was shown at rest, flown, back at rest, after a "
+                            f"key: {views}, not [True, False, False, True]")
+        browser.mouse("mousePressed", 325, 229, "right", 2)
         browser.wait_for_state(["ended"])
         if browser.evaluate("document.getElementById('ended').hidden"):
             failures.append("the ended run offers no new start")
-        print("the program: findings while the greeting waits, its click, frame ticks, "
-              "the right button ends it")
+        print("the program: findings while the greeting waits, its click, the flight, a key "
+              "back to the start, the right button ends it")
 
     for failure in failures:
         print("FAILED:", failure)
