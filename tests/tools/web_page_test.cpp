@@ -119,3 +119,19 @@ TEST(WebPage, ALevelThatCannotStartIsWrittenWithAWarning) {
     EXPECT_NE(ReadAll(scratch.path / "out" / "content.json").find("\"level\": \"Elsewhere\""),
               std::string::npos);
 }
+
+TEST(WebPage, APageFolderInsideTheContentIsNotPacked) {
+    ScratchDirectory scratch;
+    const fs::path content = scratch.path / "content";
+    WriteFile(content / "QUARVLIN/RSRC/DEF/Level01.DEF", "PRINT {\n}\n");
+    const fs::path module = StandInModule(scratch.path);
+    for (int run = 0; run < 2; ++run) {
+        const Captured written =
+            RunWeb({content.string(), "Level01", (content / "page").string()}, module);
+        ASSERT_EQ(written.status, 0) << written.err;
+    }
+    const std::string manifest = ReadAll(content / "page" / "content.json");
+    EXPECT_NE(manifest.find("QUARVLIN/RSRC/DEF/Level01.DEF"), std::string::npos) << manifest;
+    EXPECT_EQ(manifest.find("page/"), std::string::npos) << manifest;
+    EXPECT_EQ(ReadAll(content / "page" / "content.data"), "PRINT {\n}\n");
+}

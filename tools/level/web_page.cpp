@@ -33,10 +33,17 @@ bool Fail(FILE* err, const std::string& message) {
     return false;
 }
 
-std::vector<fs::path> ContentFiles(const fs::path& root, std::error_code& error) {
+// The page's own folder may lie inside the content directory; it is no content.
+std::vector<fs::path> ContentFiles(const fs::path& root, const fs::path& page,
+                                   std::error_code& error) {
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
          it.increment(error)) {
+        std::error_code same;
+        if (it->is_directory(error) && fs::equivalent(it->path(), page, same)) {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (it->is_regular_file(error))
             files.push_back(it->path());
     }
@@ -47,7 +54,7 @@ std::vector<fs::path> ContentFiles(const fs::path& root, std::error_code& error)
 bool PackContent(const fs::path& root, const fs::path& out, std::vector<PackedFile>* packed,
                  FILE* err) {
     std::error_code error;
-    const std::vector<fs::path> files = ContentFiles(root, error);
+    const std::vector<fs::path> files = ContentFiles(root, out, error);
     if (error)
         return Fail(err, "cannot list " + root.string() + ": " + error.message());
     std::ofstream data(out / "content.data", std::ios::binary | std::ios::trunc);
