@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "memory/memory.h"
 #include "platform/content_files.h"
 #include "platform_web/web_host.h"
 #include "shell/app_state.h"
@@ -60,6 +61,11 @@ PageRequest ReadArguments(int argc, char** argv) {
     return request;
 }
 
+// What ran out, beside the canvas, before the engine's controlled stop.
+void ShowExhaustion(const char* message) {
+    PageShowProblem(message);
+}
+
 EM_BOOL OnAnimationFrame(double, void*) {
     if (QuitRequested != 0) {
         PageRunEnded();
@@ -75,6 +81,7 @@ int main(int argc, char** argv) {
     static const PageRequest request = ReadArguments(argc, argv);
     SetContentDirectory(kContentRoot);
     SetStartLevel(request.level.c_str());
+    SetExhaustionNotice(ShowExhaustion);
     if (const StartLevelProblem problem = CheckStartLevel(); problem != StartLevelProblem::None) {
         PageShowProblem(DescribeStartLevelProblem(problem));
         return 0;
