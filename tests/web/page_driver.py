@@ -133,6 +133,7 @@ class Browser:
         self.timeout = timeout
         self.profile = tempfile.mkdtemp(prefix="quarvelin-chromium-")
         command = [find_chromium(), "--headless=new", "--no-sandbox", "--disable-gpu",
+                   "--disable-dev-shm-usage",
                    "--no-first-run", "--no-default-browser-check", "--mute-audio",
                    "--remote-debugging-port=0", "--remote-allow-origins=*",
                    f"--user-data-dir={self.profile}", "--window-size=1400,900", "about:blank"]
