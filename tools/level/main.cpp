@@ -73,8 +73,8 @@ bool IsSubcommand(CLI::App& app, const std::string& word) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Quarvelin level-author tool: checks, draws and measures levels and converts "
-                 "images.",
+    CLI::App app("Quarvelin level-author tool: checks, draws and measures levels, writes them "
+                 "as web pages and converts images.",
                  "quarvelin-level");
     app.set_version_flag("--version", std::string("quarvelin-level ") + kProgramVersion);
     app.require_subcommand(1);
