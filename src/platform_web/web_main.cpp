@@ -61,6 +61,15 @@ PageRequest ReadArguments(int argc, char** argv) {
     return request;
 }
 
+// The content directory is the page's own file system; the author knows it as the page's
+// packed content.
+std::string InPageTerms(std::string text) {
+    const std::string directory = std::string(" (content directory \"") + kContentRoot + "\")";
+    if (const size_t at = text.find(directory); at != std::string::npos)
+        text.replace(at, directory.size(), " (not in the page's content.data)");
+    return text;
+}
+
 // What ran out, beside the canvas, before the engine's controlled stop.
 void ShowExhaustion(const char* message) {
     PageShowProblem(message);
@@ -83,7 +92,7 @@ int main(int argc, char** argv) {
     SetStartLevel(request.level.c_str());
     SetExhaustionNotice(ShowExhaustion);
     if (const StartLevelProblem problem = CheckStartLevel(); problem != StartLevelProblem::None) {
-        PageShowProblem(DescribeStartLevelProblem(problem));
+        PageShowProblem(InPageTerms(DescribeStartLevelProblem(problem)));
         return 0;
     }
     const bool fixedRun = request.ticks >= 0;

@@ -122,6 +122,7 @@ def main():
     waiting = os.path.join(args.work, "waiting-level")
     break_level(args.tool, waiting, image_only=True)
     write_page(args.tool, waiting, os.path.join(site, "waiting"))
+    write_page(args.tool, args.content, os.path.join(site, "no-level"), level="Nowhere")
     shutil.copytree(os.path.join(site, "bundled"), os.path.join(site, "no-content"))
     os.remove(os.path.join(site, "no-content", "content.data"))
 
@@ -172,6 +173,15 @@ def main():
         if "content could not be loaded" not in status:
             failures.append(f"the page without content says: {status}")
         print(f"page without content: {status}")
+
+        # A level that is not there is named, with its file.
+        browser.open(server.url("no-level/index.html"))
+        browser.wait_for_state(["failed"])
+        status = browser.evaluate("document.getElementById('status').textContent")
+        if not status.startswith('The level "Nowhere" cannot be started: its file '
+                                 '"QUARVLIN/RSRC/DEF/Nowhere.DEF" is missing'):
+            failures.append(f"the page of a missing level says: {status}")
+        print(f"page of a missing level: {status}")
 
         # The program itself: the findings are listed while the greeting waits for its click,
         # then frame ticks run until the right button ends the run.

@@ -13,7 +13,8 @@
   const findingRows = findings.querySelector('tbody');
   const query = new URLSearchParams(location.search);
   const ticks = query.get('ticks');
-  const fixedRun = ticks !== null && /^\d{1,7}$/.test(ticks);
+  // As many ticks as render takes.
+  const fixedRun = ticks !== null && /^\d{1,7}$/.test(ticks) && Number(ticks) <= 1000000;
   const mouseOffset = query.get('mouse-offset');
   const flight = (mouseOffset !== null && /^-?\d{1,5},-?\d{1,5}$/.test(mouseOffset)
                       ? ['--mouse-offset', mouseOffset] : [])
