@@ -9,9 +9,17 @@
 #   make content         write content/ again with the content generator
 #   make pictures        draw the README's pictures with quarvelin-level render
 #   make install         install into PREFIX (default /usr/local)
+#   make web             build the engine for the browser and write the bundled level's page
+#   make serve-web       serve that page on 127.0.0.1 with Python's http.server
+#   make bench-web       the frame in headless Chromium as a ratio to the native frame
+#   make web-picture     take the README's pictures of the page in headless Chromium
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
+BUILD_WEB ?= build-web
+WEB_PORT ?= 8022
+# Debian's emcc runs its JavaScript tools under node, which must find emscripten's own modules.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
 SOAK_TICKS ?= 10000
 SOAK_SHORT_TICKS ?= 1000
@@ -20,7 +28,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install clean
+.PHONY: deps configure build web web-if-available serve-web bench-web web-picture run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install clean
 
 deps:
 	@.ci/install-packages
@@ -36,8 +44,40 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quarvelin
 	$(BUILD)/bin/quarvelin
 
+# The browser module goes into the desktop build tree (share/quarvelin/web, where
+# quarvelin-level web and the browser test find it), and the bundled level's page into
+# $(BUILD_WEB)/page.
+web: configure
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release
+	$(EMSCRIPTEN_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target quarvelin-level quarvelin_content
+	rm -rf $(BUILD)/share/quarvelin/web
+	cp -r $(BUILD_WEB)/web $(BUILD)/share/quarvelin/web
+	$(BUILD)/bin/quarvelin-level web content $(BUILD_WEB)/page
+
+# make check builds the module too where emcc is installed, so that the browser test runs.
+web-if-available: build
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "emcc not found: the web module is not built and its test is skipped"; fi
+
+# The browser's frame beside the native one, in one run.
+bench-web: web
+	python3 bench/web-frames.py --build $(BUILD)
+
+# The README's pictures of the page, taken in headless Chromium: the bundled level, and a
+# level with errors beside its findings.
+web-picture: web
+	python3 tests/web/page_picture.py $(BUILD_WEB)/page docs/pictures/web-page.png --ticks 90
+	python3 tests/web/page_picture.py --findings $(BUILD)/bin/quarvelin-level \
+		docs/pictures/web-page-findings.png
+
+serve-web:
+	@test -f $(BUILD_WEB)/page/index.html || { echo "no page yet: run make web first"; exit 1; }
+	@echo "The bundled level: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/page
+
 # The soak runs (label "soak") are left to the sanitizer pass.
-check: build
+check: build web-if-available
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS) -LE soak
 
 build-sanitize: deps
@@ -94,4 +134,4 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_WEB)

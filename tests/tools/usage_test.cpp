@@ -50,7 +50,7 @@ TEST(UsageTest, AnUnknownSubcommandIsNamed) {
     const ToolRun run = RunLevelTool({"draw", "somewhere"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "quarvelin-level: unknown subcommand \"draw\" (check, render, bench, "
-                       "pcx2png, png2pcx or new)\n");
+                       "pcx2png, png2pcx, web or new)\n");
 }
 
 TEST(UsageTest, HelpAndVersionPrintAndSucceed) {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "flight/flight.h"
-#include "headless_level.h"
+#include "json_text.h"
+#include "shell/headless_level.h"
 #include "memory/memory.h"
 #include "pixel_floor.h"
 #include "shell/flight_tick.h"
@@ -62,24 +63,6 @@ double Quantile(std::vector<double> values, double share) {
 
 double Median(const std::vector<double>& values) {
     return Quantile(values, 0.5);
-}
-
-// Level names are the author's text: quotes, backslashes and control bytes are escaped.
-std::string JsonEscaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            escaped += '\\';
-            escaped += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", c);
-            escaped += code;
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
 }
 
 // What the counted ticks wrote, a frame on average, and the frame that wrote most.

@@ -5,7 +5,7 @@
 
 #include "flight/flight.h"
 #include "frame_outputs.h"
-#include "headless_level.h"
+#include "shell/headless_level.h"
 #include "shell/flight_tick.h"
 #include "tool_flight.h"
 

@@ -11,7 +11,9 @@
 #include "level_check.h"
 #include "level_render.h"
 #include "new_level.h"
+#include "shell/headless_level.h"
 #include "shell/version.h"
+#include "web_page.h"
 
 namespace {
 
@@ -30,20 +32,6 @@ struct Options {
     std::string mouseOffset = "0,0";
 };
 
-// "DX,DY": two whole numbers within the reach of a 16-bit cursor position.
-bool ReadMouseOffset(const std::string& text, int* dx, int* dy) {
-    int x = 0;
-    int y = 0;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "%d,%d%c", &x, &y, &end) != 2)
-        return false;
-    if (x < -16000 || x > 16000 || y < -16000 || y > 16000)
-        return false;
-    *dx = x;
-    *dy = y;
-    return true;
-}
-
 CLI::Validator MouseOffsetText() {
     return CLI::Validator(
         [](std::string& text) {
@@ -54,10 +42,6 @@ CLI::Validator MouseOffsetText() {
                        : "\"" + text + "\" is not DX,DY (two whole numbers from -16000 to 16000)";
         },
         "");
-}
-
-void ParseMouseOffset(const std::string& text, int* dx, int* dy) {
-    ReadMouseOffset(text, dx, dy);
 }
 
 CLI::Validator ExistingDirectory() {
@@ -107,8 +91,8 @@ bool IsSubcommand(CLI::App& app, const std::string& word) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Quarvelin level-author tool: checks, draws and measures levels and converts "
-                 "images.",
+    CLI::App app("Quarvelin level-author tool: checks, draws and measures levels, writes them "
+                 "as web pages and converts images.",
                  "quarvelin-level");
     app.set_version_flag("--version", std::string("quarvelin-level ") + kProgramVersion);
     app.require_subcommand(1);
@@ -201,6 +185,12 @@ int main(int argc, char** argv) {
     png2pcx->add_flag("--transparent-corner", options.transparentCorner,
                       "transparent pixels and the four corners take the see-through value");
 
+    CLI::App* web = app.add_subcommand(
+        "web", "write a folder that any static web server serves: a page running the level "
+               "in the browser, the engine's module and the packed content");
+    AddLevelOptions(web, &options);
+    web->add_option("OUT_DIR", options.out, "directory to write (made if missing)")->required();
+
     CLI::App* newLevel = app.add_subcommand("new", "write a small working level tree into DIR");
     newLevel->add_option("DIR", options.directory, "directory to write (made if missing)")
         ->required();
@@ -209,7 +199,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(app, argv[1])) {
         std::fprintf(stderr,
                      "quarvelin-level: unknown subcommand \"%s\" (check, render, bench, pcx2png, "
-                     "png2pcx or new)\n",
+                     "png2pcx, web or new)\n",
                      argv[1]);
         return kBadUsage;
     }
@@ -240,7 +230,7 @@ int main(int argc, char** argv) {
         options.render.level = options.level;
         options.render.levelGiven = renderLevel->count() > 0;
         options.render.ticksGiven = renderTicks->count() > 0;
-        ParseMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
+        ReadMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
         return RunRender(options.render, stderr);
     }
     if (bench->parsed()) {
@@ -254,5 +244,8 @@ int main(int argc, char** argv) {
     if (png2pcx->parsed())
         return RunPngToPcx(options.in, options.out, options.palette, options.transparentCorner,
                            stderr);
+    if (web->parsed())
+        return RunWebPage(WebPageRequest{content, options.level, options.out}, WebModuleDirectory(),
+                          stdout, stderr);
     return RunNewLevel(options.directory, stderr);
 }

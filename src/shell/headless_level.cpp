@@ -1,6 +1,8 @@
 // The steps of the program's start-up, with a look at the layout between them.
-#include "headless_level.h"
+#include "shell/headless_level.h"
 #include "world/world_state.h"
+
+#include <cstdio>
 
 #include "findings/diagnostics.h"
 #include "platform/content_files.h"
@@ -20,6 +22,8 @@ void Collect(const Diagnostic& finding, void* context) {
     else
         ++findings->warnings;
     findings->lines.push_back(FindingLine(finding, "quarvelin-level"));
+    if (findings->onLine != nullptr)
+        findings->onLine(findings->lines.back());
 }
 
 // Codes are looked up when the world is drawn, so a type may be made after the layout; only
@@ -69,15 +73,33 @@ LayoutCensus* gCensus = nullptr;
 
 } // namespace
 
+bool ReadMouseOffset(const std::string& text, int* dx, int* dy) {
+    constexpr int kReach = 16000;
+    int x = 0;
+    int y = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d,%d%c", &x, &y, &end) != 2)
+        return false;
+    if (x < -kReach || x > kReach || y < -kReach || y > kReach)
+        return false;
+    *dx = x;
+    *dy = y;
+    return true;
+}
+
+void HoldMouse(int dx, int dy, bool leftButton) {
+    MainInput.mouseX = static_cast<int16_t>(kMainWindowWidth / 2 + dx);
+    MainInput.mouseY = static_cast<int16_t>(kMainWindowHeight / 2 + dy);
+    MainInput.leftButton = leftButton ? 1 : 0;
+}
+
 void LoadLevelHeadless(const std::string& contentDirectory, const std::string& level,
                        LevelFindings* findings, LayoutCensus* census) {
     SetContentDirectory(contentDirectory);
     static std::string startLevel;
     startLevel = level;
     SetStartLevel(startLevel.c_str());
-    MainInput = InputState{};
-    MainInput.mouseX = kMainWindowWidth / 2;
-    MainInput.mouseY = kMainWindowHeight / 2;
+    HoldMouse(0, 0, false);
 
     ResetLoadTally();
     SetDiagnosticSink(Collect, findings);
