@@ -10,18 +10,26 @@
 #   make pictures        draw the README's pictures with quarvelin-level render
 #   make language        write the language reference pages from the table in the code
 #   make install         install into PREFIX (default /usr/local)
+#   make web             build the engine for the browser and write the bundled level's page
+#   make serve-web       serve that page on 127.0.0.1 with Python's http.server
+#   make bench-web       the frame in headless Chromium as a ratio to the native frame
+#   make web-picture     take the README's pictures of the page in headless Chromium
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
+BUILD_WEB ?= build-web
+WEB_PORT ?= 8022
+# Debian's emcc runs its JavaScript tools under node, which must find emscripten's own modules.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 60
 SOAK_TICKS ?= 10000
 SOAK_SHORT_TICKS ?= 1000
-FUZZERS = definition pcx level raster layout
+FUZZERS = definition pcx level raster flight layout
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content pictures language install clean
+.PHONY: deps configure build web web-if-available serve-web bench-web web-picture run check build-sanitize check-sanitize bench bench-peer fuzz content pictures language install clean
 
 deps:
 	@.ci/install-packages
@@ -37,8 +45,40 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quarvelin
 	$(BUILD)/bin/quarvelin
 
+# The browser module goes into the desktop build tree (share/quarvelin/web, where
+# quarvelin-level web and the browser test find it), and the bundled level's page into
+# $(BUILD_WEB)/page.
+web: configure
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release
+	$(EMSCRIPTEN_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target quarvelin-level quarvelin_content
+	rm -rf $(BUILD)/share/quarvelin/web
+	cp -r $(BUILD_WEB)/web $(BUILD)/share/quarvelin/web
+	$(BUILD)/bin/quarvelin-level web content $(BUILD_WEB)/page
+
+# make check builds the module too where emcc is installed, so that the browser test runs.
+web-if-available: build
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web; \
+	else echo "emcc not found: the web module is not built and its test is skipped"; fi
+
+# The browser's frame beside the native one, in one run.
+bench-web: web
+	python3 bench/web-frames.py --build $(BUILD)
+
+# The README's pictures of the page, taken in headless Chromium: the bundled level, and a
+# level with errors beside its findings.
+web-picture: web
+	python3 tests/web/page_picture.py $(BUILD_WEB)/page docs/pictures/web-page.png --ticks 90
+	python3 tests/web/page_picture.py --findings $(BUILD)/bin/quarvelin-level \
+		docs/pictures/web-page-findings.png
+
+serve-web:
+	@test -f $(BUILD_WEB)/page/index.html || { echo "no page yet: run make web first"; exit 1; }
+	@echo "The bundled level: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/page
+
 # The soak runs (label "soak") are left to the sanitizer pass.
-check: build
+check: build web-if-available
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS) -LE soak
 
 build-sanitize: deps
@@ -75,9 +115,11 @@ content: build
 	cmake --build $(BUILD) --target quarvelin_regenerate_content
 
 # The bundled level's loading screen, its first view and the same view 90 ticks on, and the
-# room that `quarvelin-level new` writes, all at twice their size. A test keeps the bundled
-# level's pictures equal to what the tool draws from content/ now.
+# room that `quarvelin-level new` writes, all at twice their size; and the first ticks of the
+# bundled flight as an animation at the program's pace, every 4th tick. A test keeps the
+# bundled level's pictures equal to what the tool draws from content/ now.
 PICTURE_TICKS = 0 1 90
+ANIMATION_TICKS = 300
 pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quarvelin-level quarvelin_content
 	@for t in $(PICTURE_TICKS); do \
@@ -86,6 +128,8 @@ pictures: configure
 	done
 	rm -rf $(BUILD)/new-level && $(BUILD)/bin/quarvelin-level new $(BUILD)/new-level
 	$(BUILD)/bin/quarvelin-level render $(BUILD)/new-level --ticks 3 --scale 2 --out docs/new-level.png
+	$(BUILD)/bin/quarvelin-level render content --flight content/flights/Level01-sights.flight \
+		--ticks $(ANIMATION_TICKS) --every 4 --animation docs/pictures/level01-sights.webp
 
 # The language reference's two pages, from the table in src/deflang/language_reference.cpp. A
 # test keeps both equal to what the tool writes now.
@@ -98,4 +142,4 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_WEB)

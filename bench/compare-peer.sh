@@ -3,7 +3,8 @@
 # world from its start camera at 320 x 224. Runs the whole-frame benchmark (a frame tick
 # without the presentation), then the GL peer (llvmpipe on one and on every thread, softpipe,
 # and its per-pixel floor), then the whole-frame benchmark again, and prints one table of
-# medians with Quarvelin's ratio to each.
+# medians with Quarvelin's ratio to each: last, the floor scaled to the pixels the frame
+# itself writes (overdraw counted), how near the frame comes to its own limit.
 #
 #   bench/compare-peer.sh            (or: make bench-peer)
 #
@@ -43,15 +44,18 @@ if [ ! -x "$FRAME_BENCH" ]; then
     exit 1
 fi
 
-# Frames per second of each repetition of the whole-frame benchmark, one per line.
+# Frames per second of each repetition of the whole-frame benchmark, one per line, each with
+# the pixels a frame writes (overdraw counted) and its source-row steps.
 frame_rates() {
     "$FRAME_BENCH" --benchmark_filter="$FRAME_FILTER" --benchmark_repetitions="$REPEAT" \
         --benchmark_format=csv 2>/dev/null |
         awk -F, -v want="\"BM_FrameTickDefaultWorld\"" '
+            NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i }
             $1 == want || $1 ~ /^"BM_FrameTickDefaultWorld\/repeats:/ {
                 unit = $5; gsub(/"/, "", unit)
                 scale = unit == "ns" ? 1e9 : unit == "us" ? 1e6 : unit == "ms" ? 1e3 : 1
-                if ($3 > 0) printf "%.1f\n", scale / $3
+                written = column["\"pixels_written\""]; steps = column["\"source_row_steps\""]
+                if ($3 > 0) printf "%.1f %.0f %.0f\n", scale / $3, written ? $written : 0, steps ? $steps : 0
             }'
 }
 
@@ -76,7 +80,9 @@ if [ ! -s "$work/frames" ]; then
     echo "compare-peer: the whole-frame benchmark gave no figures" >&2
     exit 1
 fi
-ours=$(median <"$work/frames")
+ours=$(cut -d' ' -f1 "$work/frames" | median)
+written=$(cut -d' ' -f2 "$work/frames" | median)
+steps=$(cut -d' ' -f3 "$work/frames" | median)
 peer_fps() { awk -v n="$1" '$1 ~ n { print $2; exit }' "$work/peer"; }
 llvm1=$(peer_fps '^osmesa-llvmpipe-1thread-rgba8$')
 llvmall=$(peer_fps '^osmesa-llvmpipe-default[0-9]+threads-rgba8$')
@@ -105,3 +111,14 @@ row "llvmpipe, 1 thread" "$llvm1" ">= 20x"
 row "llvmpipe, $threads threads" "$llvmall" ""
 row "softpipe" "$soft" ""
 row "floor (lookup + store per pixel)" "$floor" ">= 0.5x"
+# The floor writes each of the view's 71,680 pixels once; the frame writes its own count,
+# overdraw included. The floor's rate for that many pixels says how near the frame comes to
+# the cost of the pixels it writes.
+view_pixels=$((320 * 224))
+if awk -v w="${written:-0}" 'BEGIN { exit !(w > 0) }'; then
+    scaled=$(awk -v f="$floor" -v v="$view_pixels" -v w="$written" 'BEGIN { printf "%.1f", f * v / w }')
+    row "floor at the frame's own pixels" "$scaled" ""
+    echo
+    echo "the frame writes $(printf '%.0f' "$written") pixels ($(awk -v w="$written" -v v="$view_pixels" 'BEGIN { printf "%.2f", w / v }') times the view), overdraw counted;" \
+        "its trapezoid walks take $(printf '%.0f' "$steps") source-row steps, one after another"
+fi

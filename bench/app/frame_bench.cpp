@@ -1,8 +1,8 @@
 // The whole frame on the default 32 x 32 x 32 random world, seen from the start camera: what
 // a frame tick draws (backdrop, actors, traversal, rasterisation) without moving the camera
-// and without the presentation. The shell is started once in this process, headless (no
-// window, nothing presented), on a content tree whose level gives a textured cube type and
-// no layout.
+// and without the presentation, and the pixels such a frame writes. The shell is started once in
+// this process, headless (no window, nothing presented), on a content tree whose level gives a
+// textured cube type and no layout.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "shell/start_up.h"
 #include "world/world_draw.h"
 #include "world/world_state.h"
+#include "written_pixels.h"
 
 namespace {
 
@@ -50,6 +51,19 @@ void BM_FrameTickDefaultWorld(benchmark::State& state) {
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
         lit += pixel[i] != 0;
     state.counters["non_black_pixels"] = static_cast<double>(lit);
+    // What the frames write, overdraw counted, for make bench-peer to scale the per-pixel
+    // floor by; counted after the timing, over frames of their own.
+    constexpr int kCountedFrames = 30;
+    double written = 0;
+    double steps = 0;
+    for (int frame = 0; frame < kCountedFrames; ++frame) {
+        const FrameWrites writes = CountFrameWrites(
+            [](const FaceSink* faces, void*) { DrawWorldFrame(World(), faces); }, nullptr);
+        written += static_cast<double>(writes.Pixels());
+        steps += static_cast<double>(writes.sourceRowSteps);
+    }
+    state.counters["pixels_written"] = written / kCountedFrames;
+    state.counters["source_row_steps"] = steps / kCountedFrames;
     // QUARVELIN_FRAME_PNG=path keeps the last frame, to look at.
     if (const char* path = std::getenv("QUARVELIN_FRAME_PNG")) {
         std::string error;

@@ -1,5 +1,6 @@
 // The program's command line:
-//   quarvelin [--content DIR] [--level NAME] [--fullscreen] [--warnings] [--help] [--version]
+//   quarvelin [--content DIR] [--level NAME] [--fullscreen] [--warnings]
+//             [--record FILE] [--replay FILE [--replay-then-live]] [--help] [--version]
 // Read before any window opens; the desktop toolkit is given none of it.
 #pragma once
 
@@ -9,8 +10,12 @@
 struct CommandLine {
     std::string contentDirectory; // empty: the bundled tree beside the executable
     std::string level = "Level01";
+    bool levelGiven = false; // --level was on the command line
     bool fullScreen = false;
     bool warnings = false;
+    std::string recordFile; // empty: no recording
+    std::string replayFile; // empty: the mouse and keyboard fly the camera
+    bool replayThenLive = false;
 };
 
 // The options, or the exit status when the program should end at once: 0 after --help or

@@ -1,13 +1,16 @@
-// The program's main: read the command line before any window opens, start the desktop
-// backend with nothing of it, hand it the program's resources and help document, point the
-// content layer at the content tree, and run WinMain.
+// The program's main: read the command line and any flight to replay before any window
+// opens, start the desktop backend with nothing of it, hand it the program's resources and
+// help document, point the content layer at the content tree, run WinMain, and write the
+// recording when one was asked for.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/bundled_files.h"
 #include "app/bundled_paths.h"
 #include "app/command_line.h"
+#include "app/flight_session.h"
 #include "app/level_findings.h"
 #include "app/resources/module_resources.h"
 #include "app/win_main.h"
@@ -31,6 +34,8 @@ int main(int argc, char** argv) {
     if (parsed.exitStatus.has_value())
         return *parsed.exitStatus;
     const CommandLine& options = parsed.options;
+    if (const std::optional<int> refused = PrepareFlightSession(options))
+        return *refused;
 
     gToolkitArgv[0] = argv[0];
     HINSTANCE instance = StartPlatform(gToolkitArgc, gToolkitArgv);
@@ -48,13 +53,14 @@ int main(int argc, char** argv) {
     if (!help.empty())
         RegisterHelpDocument(QuarvelinHelpDocument(help.c_str()));
 
-    SetStartLevel(options.level.c_str());
+    SetStartLevel(FlightSessionLevel(options));
     if (options.warnings)
         PrintLevelFindings(options.contentDirectory.empty() ? ContentDirectory()
                                                             : options.contentDirectory);
     ListenToLevelFindings(options.warnings);
     InstallWindowedShell();
+    StartFlightSession();
     SetStartFullScreen(options.fullScreen);
     char noCommandLine[] = "";
-    return WinMain(instance, nullptr, noCommandLine, SW_SHOWNORMAL);
+    return FinishFlightSession(WinMain(instance, nullptr, noCommandLine, SW_SHOWNORMAL));
 }

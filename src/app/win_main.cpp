@@ -2,6 +2,7 @@
 // validated, so WM_PAINT fills every gap in the queue and the ticks keep coming.
 #include "app/win_main.h"
 
+#include "app/flight_session.h"
 #include "app/level_findings.h"
 #include "app/resources/resource_ids.h"
 #include "app/window_proc.h"
@@ -112,5 +113,5 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showState
     }
     StartUp();
     AnnounceLevelErrors();
-    return RunMessageLoop();
+    return RunMessageLoop(FlightSessionTick);
 }

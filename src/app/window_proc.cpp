@@ -1,6 +1,6 @@
 // What the main window does with each message: mouse state, the quit on a right button
 // press, the camera's return to its start on any key but F11 (full screen) and F12 (a
-// screenshot), and the menu commands. The mouse is
+// screenshot) unless a replay flies it, and the menu commands. The mouse is
 // never captured, so positions and releases outside the window never arrive.
 #include "app/window_proc.h"
 #include "world/world_state.h"
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/about_box.h"
+#include "app/flight_session.h"
 #include "app/resources/resource_ids.h"
 #include "app/screenshot.h"
 #include "geometry/fixed.h"
@@ -75,7 +76,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         else if (wParam == VK_F12)
             WriteScreenshot();
         else
-            PlaceCameraAtStart();
+            ResetCameraByKey();
         return 0;
     case WM_COMMAND:
         return DoCommand(window, wParam, lParam);

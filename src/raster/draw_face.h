@@ -25,6 +25,9 @@ struct FaceQuad {
 struct FaceTarget {
     Bitmap* bitmap = nullptr;
     Rect clip;
+    // When set, the trapezoid walks add their source-row steps to it: the serial part of
+    // their cost, which the pixels written do not show.
+    int64_t* sourceRowSteps = nullptr;
 };
 
 // What DrawFace needs of the camera: where faces land, the view centre they turn about and

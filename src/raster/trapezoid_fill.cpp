@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -72,6 +73,7 @@ struct TrapezoidTarget {
     Fixed clipLineEnd = 0;
     Fixed clipSpanStart = 0;
     Fixed clipSpanEnd = 0;
+    int64_t* sourceRowSteps = nullptr;
 };
 
 // The running values of one walk.
@@ -139,9 +141,10 @@ void StepSourceRow(const TrapezoidWalk& walk, WalkState* s) {
     s->sourceRow += walk.sourceStep;
 }
 
+// The source row the walk ended on.
 template <class Pixel, bool kClipped>
-void RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
-             const TrapezoidWalk& walk, WalkState s) {
+int32_t RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
+                const TrapezoidWalk& walk, WalkState s) {
     while (s.rows > 0) {
         // A walk that has gone out past the far side of the texture has nothing new to show:
         // its remaining lines take the last row it had. So the walk ends after at most one
@@ -159,7 +162,7 @@ void RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
         const uint8_t* row = source.pixels + rowIndex * source.rowBytes + source.left;
         while (s.count < reach) {
             if (s.rows == 0)
-                return;
+                return s.sourceRow;
             --s.rows;
             if (s.skip > 0)
                 --s.skip;
@@ -173,6 +176,7 @@ void RunWalk(const TrapezoidSource& source, const TrapezoidTarget& target,
         s.limit = NextLineLimit(s.count);
         StepSourceRow(walk, &s);
     }
+    return s.sourceRow;
 }
 
 template <class Pixel>
@@ -217,12 +221,13 @@ void WalkTrapezoid(const TrapezoidWalk& walk, const TrapezoidSource& source,
 
     const bool clipped = !(FixedToInt(spanMin) >= FixedToInt(target.clipSpanStart) &&
                            FixedToInt(spanMax) <= FixedToInt(target.clipSpanEnd));
-    if (clipped) {
+    if (clipped)
         s.epsilon = walk.clippedEpsilon;
-        RunWalk<Pixel, true>(source, target, walk, s);
-    } else {
-        RunWalk<Pixel, false>(source, target, walk, s);
-    }
+    const int32_t lastSourceRow = clipped ? RunWalk<Pixel, true>(source, target, walk, s)
+                                          : RunWalk<Pixel, false>(source, target, walk, s);
+    // Each step moves one source row, all the same way.
+    if (target.sourceRowSteps != nullptr)
+        *target.sourceRowSteps += std::abs(int64_t{lastSourceRow} - walk.firstSourceRow);
 }
 
 template <class Darken>
@@ -334,6 +339,7 @@ TrapezoidTarget PlaceTarget(const FamilyAxes& axes, const FaceTarget& target) {
     const ptrdiff_t pitch = TargetPitch(target.bitmap);
     TrapezoidTarget into;
     into.pixels = TargetPixels(target.bitmap);
+    into.sourceRowSteps = target.sourceRowSteps;
     if (axes.linesAreColumns) {
         into.lineStride = 1;
         into.spanStride = pitch;

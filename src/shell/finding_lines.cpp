@@ -57,6 +57,8 @@ void Collect(const Diagnostic& finding, void* context) {
     else
         ++findings->warnings;
     findings->list.push_back(ShownFinding(finding));
+    if (findings->onLine != nullptr)
+        findings->onLine(FindingLine(findings->list.back(), "quarvelin-level"));
 }
 
 } // namespace

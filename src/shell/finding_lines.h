@@ -22,6 +22,9 @@ struct LevelFindings {
     std::vector<LevelFinding> list;
     int errors = 0;
     int warnings = 0;
+    // Hears each finding's line as it is found: a level's greeting may wait for a click long
+    // before loading ends.
+    void (*onLine)(const std::string& line) = nullptr;
 };
 
 // The finding as shown: its file found on disk and named behind the findings' content name.

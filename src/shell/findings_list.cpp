@@ -15,17 +15,22 @@ void KeepCensus() {
 } // namespace
 
 LevelFindings LoadLevelFindings(const LevelToLoad& load, LayoutCensus* census) {
+    LevelFindings findings;
+    LoadLevelFindingsInto(load, &findings, census);
+    return findings;
+}
+
+void LoadLevelFindingsInto(const LevelToLoad& load, LevelFindings* findings,
+                           LayoutCensus* census) {
     SetContentDirectory(load.contentDirectory);
     SetFindingsContentName(load.contentName);
     // The start level's name must live for the whole run.
     static std::string startLevel;
     startLevel = load.level;
     SetStartLevel(startLevel.c_str());
-    LevelFindings findings;
-    CollectFindings(&findings);
+    CollectFindings(findings);
     gCensus = census;
     StartUp(KeepCensus);
     gCensus = nullptr;
     CollectFindings(nullptr);
-    return findings;
 }

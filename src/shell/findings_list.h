@@ -19,3 +19,6 @@ struct LevelToLoad {
 // level made; TearDownEngine or the next start-up releases it. census, when given, receives
 // the layout as it was between the level's files and its beginning.
 LevelFindings LoadLevelFindings(const LevelToLoad& load, LayoutCensus* census = nullptr);
+// The same into *findings, so that its onLine hears each finding while the level loads.
+void LoadLevelFindingsInto(const LevelToLoad& load, LevelFindings* findings,
+                           LayoutCensus* census = nullptr);

@@ -42,11 +42,19 @@ Angle DriftHeading(Angle heading) {
     return heading;
 }
 
-MouseOffset MouseOffsetFromCentre(const Rect* windowRect, int16_t mouseX, int16_t mouseY) {
+MouseOffset CursorOffsetFromCentre(const Rect* windowRect, int16_t mouseX, int16_t mouseY) {
     const int16_t centreX = FixedToInt(WrapAdd(windowRect->left, windowRect->right) >> 1);
     const int16_t centreY = FixedToInt(WrapAdd(windowRect->top, windowRect->bottom) >> 1);
-    return MouseOffset{RoundDownTo16(static_cast<int16_t>(mouseX - centreX)),
-                       RoundDownTo16(static_cast<int16_t>(mouseY - centreY))};
+    return MouseOffset{static_cast<int16_t>(mouseX - centreX),
+                       static_cast<int16_t>(mouseY - centreY)};
+}
+
+MouseOffset RoundOffsetDownTo16(MouseOffset offset) {
+    return MouseOffset{RoundDownTo16(offset.dx), RoundDownTo16(offset.dy)};
+}
+
+MouseOffset MouseOffsetFromCentre(const Rect* windowRect, int16_t mouseX, int16_t mouseY) {
+    return RoundOffsetDownTo16(CursorOffsetFromCentre(windowRect, mouseX, mouseY));
 }
 
 void MoveCameraByMouse(Camera* camera, MouseOffset offset, bool leftButton) {
@@ -66,11 +74,21 @@ void MoveCameraByMouse(Camera* camera, MouseOffset offset, bool leftButton) {
 }
 
 void FrameTick() {
+    FrameTickWith(ReadTickInput());
+}
+
+// The WindowRect is the client area as the last presentation read it, so the offset is
+// measured from the centre of the picture the user saw.
+TickInput ReadTickInput() {
+    const MousePosition mouse = GetMousePosition();
+    return TickInput{CursorOffsetFromCentre(&Screen().WindowRect, mouse.x, mouse.y),
+                     IsLeftButtonDown() != 0};
+}
+
+void FrameTickWith(const TickInput& input, const FaceSink* faces) {
     Camera* camera = World().MainCamera;
     camera->heading = DriftHeading(camera->heading);
-    const MousePosition mouse = GetMousePosition();
-    MoveCameraByMouse(camera, MouseOffsetFromCentre(&Screen().WindowRect, mouse.x, mouse.y),
-                      IsLeftButtonDown() != 0);
-    DrawWorldFrame(World());
+    MoveCameraByMouse(camera, RoundOffsetDownTo16(input.cursor), input.leftButton);
+    DrawWorldFrame(World(), faces);
     PresentScreen();
 }

@@ -18,8 +18,9 @@ void TakeFace(const WorldFace* face, void* view) {
     DrawWorldFace(face, *static_cast<const FaceView*>(view));
 }
 
-// The rasteriser draws into the camera's target, limited by its clip rectangle, and turns
-// faces about its view centre by its heading. Without a target nothing is drawn.
+} // namespace
+
+// Without a target nothing is drawn.
 FaceView CameraFaceView(const Camera* camera) {
     FaceView view{{camera->target, {}}, camera->viewCentre, camera->heading};
     if (camera->target != nullptr)
@@ -27,28 +28,27 @@ FaceView CameraFaceView(const Camera* camera) {
     return view;
 }
 
-} // namespace
-
 void DrawWorldFace(const WorldFace* face, const FaceView& view) {
     DrawFace(view, &face->quad, face->bitmap, &face->source, face->depth0, face->depth1,
              face->shade, 0);
 }
 
-void DrawWorldBox(WorldLayout* layout, const Camera* camera, ActorList* actors,
-                  const Box3* viewBox) {
+void DrawWorldBox(WorldLayout* layout, const Camera* camera, ActorList* actors, const Box3* viewBox,
+                  const FaceSink* faces) {
     FaceView view = CameraFaceView(camera);
     const FaceSink sink{TakeFace, &view};
-    EmitWorldBox(layout, camera, actors, viewBox, &sink);
+    EmitWorldBox(layout, camera, actors, viewBox, faces != nullptr ? faces : &sink);
 }
 
-void DrawWorld(WorldLayout* layout, const Camera* camera, ActorList* actors) {
+void DrawWorld(WorldLayout* layout, const Camera* camera, ActorList* actors,
+               const FaceSink* faces) {
     const Box3 viewBox = CameraViewBox(camera);
-    DrawWorldBox(layout, camera, actors, &viewBox);
+    DrawWorldBox(layout, camera, actors, &viewBox, faces);
 }
 
-void DrawWorldFrame(WorldState& world) {
+void DrawWorldFrame(WorldState& world, const FaceSink* faces) {
     AdvanceTextureFrames(world.TextureTable, world.TextureCount);
     DrawBackdrop(world.MainCamera);
     UpdateActors(world.Actors, world.CurrentLayout);
-    DrawWorld(world.CurrentLayout, world.MainCamera, world.Actors);
+    DrawWorld(world.CurrentLayout, world.MainCamera, world.Actors, faces);
 }

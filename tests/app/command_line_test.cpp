@@ -44,16 +44,25 @@ TEST(CommandLineTest, OptionsAreReadAndDefaultsKept) {
     EXPECT_FALSE(none.result.exitStatus.has_value());
     EXPECT_EQ(none.result.options.contentDirectory, "");
     EXPECT_EQ(none.result.options.level, "Level01");
+    EXPECT_FALSE(none.result.options.levelGiven);
     EXPECT_FALSE(none.result.options.fullScreen);
     EXPECT_FALSE(none.result.options.warnings);
+    EXPECT_EQ(none.result.options.recordFile, "");
+    EXPECT_EQ(none.result.options.replayFile, "");
+    EXPECT_FALSE(none.result.options.replayThenLive);
 
     const Parsed all =
-        Parse({"--content", dir, "--level", "Test:Room", "--fullscreen", "--warnings"});
+        Parse({"--content", dir, "--level", "Test:Room", "--fullscreen", "--warnings", "--record",
+               "out.flight", "--replay", "in.flight", "--replay-then-live"});
     EXPECT_FALSE(all.result.exitStatus.has_value()) << all.err;
     EXPECT_EQ(all.result.options.contentDirectory, dir);
     EXPECT_EQ(all.result.options.level, "Test:Room");
+    EXPECT_TRUE(all.result.options.levelGiven);
     EXPECT_TRUE(all.result.options.fullScreen);
     EXPECT_TRUE(all.result.options.warnings);
+    EXPECT_EQ(all.result.options.recordFile, "out.flight");
+    EXPECT_EQ(all.result.options.replayFile, "in.flight");
+    EXPECT_TRUE(all.result.options.replayThenLive);
 }
 
 TEST(CommandLineTest, HelpAndVersionPrintAndEndWithZero) {
@@ -76,6 +85,8 @@ TEST(CommandLineTest, BadUsageIsOneLineAndStatusTwo) {
         {"a content directory that is not there", {"--content", "/nonexistent/quarvelin"}},
         {"--level without a name", {"--level"}},
         {"a stray argument", {"Level02"}},
+        {"going on live after no replay", {"--replay-then-live"}},
+        {"--record without a file", {"--record"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

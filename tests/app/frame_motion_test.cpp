@@ -7,6 +7,7 @@
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "shell/app_state.h"
+#include "shell/flight_tick.h"
 #include "shell/frame_tick.h"
 #include "shell/screen.h"
 #include "shell/screen_state.h"
@@ -175,6 +176,58 @@ TEST_F(FrameTickTest, TheTickDriftsThenMovesByTheMouseAroundTheWindowCentre) {
         EXPECT_EQ(camera.position.x, expected.x);
         EXPECT_EQ(camera.position.y, expected.y);
         EXPECT_EQ(camera.position.z, expected.z);
+    }
+}
+
+// A flight keeps the offset before the rounding, as the tick measured it from the window it
+// had; played back with any other window, the tick moves the camera the same.
+TEST_F(FrameTickTest, ARecordedTickMovesTheCameraAsTheLiveTickDid) {
+    struct Case {
+        const char* name;
+        int16_t width, height;
+        int16_t mouseX, mouseY;
+        int16_t leftButton;
+        int16_t dx, dy; // as recorded
+    } cases[] = {
+        {"the window as it opens", 640, 448, 351, 229, 0, 31, 5},
+        {"an odd client size", 641, 449, 303, 240, 1, -17, 16},
+        {"full screen", 1024, 768, 500, 100, 0, -12, -284},
+        {"far outside", 640, 448, 32767, -32768, 1, 32447, 32544},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectSet(&Screen().WindowRect, 0, 0, c.width, c.height);
+        MainInput = InputState{c.mouseX, c.mouseY, c.leftButton};
+        const FlightInput recorded = FlightInputOf(ReadTickInput());
+        EXPECT_EQ(recorded.dx, c.dx);
+        EXPECT_EQ(recorded.dy, c.dy);
+        EXPECT_EQ(recorded.leftButton, c.leftButton != 0);
+
+        camera.position = Vector3{IntToFixed(5), IntToFixed(6), IntToFixed(7)};
+        FrameTick();
+        const Vector3 live = camera.position;
+        camera.position = Vector3{IntToFixed(5), IntToFixed(6), IntToFixed(7)};
+        RectSet(&Screen().WindowRect, 0, 0, 100, 60);
+        MainInput = InputState{};
+        PlayFlightTick(FlightTick{recorded, false});
+        EXPECT_EQ(camera.position.x, live.x);
+        EXPECT_EQ(camera.position.y, live.y);
+        EXPECT_EQ(camera.position.z, live.z);
+    }
+}
+
+TEST_F(FrameTickTest, AReplayedResetPutsTheCameraBackBeforeTheTickMovesIt) {
+    constexpr Fixed step = kFixedOne / 16;
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset);
+        camera.position = Vector3{IntToFixed(5), IntToFixed(6), IntToFixed(7)};
+        PlayFlightTick(FlightTick{FlightInput{16, -16, false}, reset});
+        const Vector3 from = reset ? Vector3{IntToFixed(16), IntToFixed(4), IntToFixed(4)}
+                                   // the start
+                                   : Vector3{IntToFixed(5), IntToFixed(6), IntToFixed(7)};
+        EXPECT_EQ(camera.position.x, from.x + step);
+        EXPECT_EQ(camera.position.y, from.y);
+        EXPECT_EQ(camera.position.z, from.z + step);
     }
 }
 

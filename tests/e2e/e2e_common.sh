@@ -58,3 +58,20 @@ start_display() {
     printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' > "$work/lsan.supp"
     export LSAN_OPTIONS=suppressions=$work/lsan.supp
 }
+
+# Sets main_window to the program's main window; false while there is none.
+main_window=
+found_main() {
+    main_window=$(xdotool search --onlyvisible --name '^ Quarvelin  Work In Progress v001$' 2> /dev/null | head -n 1)
+    [ -n "$main_window" ]
+}
+
+# same_picture WIDTHxHEIGHT+X+Y PICTURE: that part of the screen is the picture exactly; the
+# count of differing pixels is left in differing.
+differing=
+same_picture() {
+    import -window root "$work/shot.png" 2> /dev/null &&
+        convert "$work/shot.png" -crop "$1" +repage "$work/part.png" &&
+        differing=$(compare -metric AE "$work/part.png" "$2" null: 2>&1) &&
+        [ "$differing" = 0 ]
+}

@@ -45,11 +45,6 @@ start_display -wr
 program_pid=$!
 
 find_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
-main_window=
-found_main() {
-    main_window=$(find_window '^ Quarvelin  Work In Progress v001$')
-    [ -n "$main_window" ]
-}
 wait_for 600 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 left=$X top=$Y width=$WIDTH height=$HEIGHT

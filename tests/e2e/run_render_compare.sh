@@ -27,11 +27,6 @@ echo 'XDG_PICTURES_DIR="$HOME/Pictures"' > "$work/config/user-dirs.dirs"
 
 "$program" --content "$work/level" > "$work/program.log" 2>&1 &
 program_pid=$!
-main_window=
-found_main() {
-    main_window=$(xdotool search --onlyvisible --name '^ Quarvelin  Work In Progress v001$' 2> /dev/null | head -n 1)
-    [ -n "$main_window" ]
-}
 wait_for 600 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 left=$X client_top=$((Y + HEIGHT - 448))
@@ -41,14 +36,6 @@ left=$X client_top=$((Y + HEIGHT - 448))
 xdotool mousemove $((left + 320)) $((client_top + 224))
 sleep 0.3
 xdotool click 1
-differing=
-# same_picture WIDTHxHEIGHT+X+Y RENDER: that part of the screen is the render exactly.
-same_picture() {
-    import -window root "$work/shot.png" 2> /dev/null &&
-        convert "$work/shot.png" -crop "$1" +repage "$work/part.png" &&
-        differing=$(compare -metric AE "$work/part.png" "$2" null: 2>&1) &&
-        [ "$differing" = 0 ]
-}
 wait_for 50 same_picture "640x448+$left+$client_top" "$work/render2.png" ||
     fail "the window's picture differs from the render in $differing pixels"
 

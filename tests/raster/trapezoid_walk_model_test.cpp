@@ -1,7 +1,8 @@
 // Both trapezoid filler families against a plain model of their walk, written out step by
 // step in the test, on a few hundred faces each made from a fixed seed: perspective depths,
 // fractional corners and source edges, faces cut by every side of the clip rectangle, normal
-// and reversed. Every pixel of every target must agree, so a faster walk cannot change one.
+// and reversed. Every pixel of every target must agree, so a faster walk cannot change one,
+// and so must the count of source-row steps the fillers tally.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -50,8 +51,9 @@ Fixed& Across(Point2& p, Family f) {
 
 // The opaque-copy member of either family, one step after another. A walk gone out past the
 // far side of the texture draws its remaining lines from the last row, as the fillers do.
-void ModelFill(Family family, FaceQuad face, Bitmap* texture, Rect src, int16_t depth0,
-               int16_t depth1, Bitmap* target) {
+// Returns the steps from one source row to the next.
+int64_t ModelFill(Family family, FaceQuad face, Bitmap* texture, Rect src, int16_t depth0,
+                  int16_t depth1, Bitmap* target) {
     Point2* p = face.p;
     if (Across(p[0], family) > Across(p[1], family))
         std::swap(Across(p[0], family), Across(p[1], family));
@@ -79,7 +81,7 @@ void ModelFill(Family family, FaceQuad face, Bitmap* texture, Rect src, int16_t 
     const float t0 = static_cast<float>(normal ? 0xFFFF - fraction : fraction) / 65536.0f;
     const int32_t sourceStep = normal ? 1 : -1;
     if (lineEnd == lineStart)
-        return;
+        return 0;
     const Fixed spanMin = std::min(low0, low1);
     const Fixed spanMax = std::max(high0, high1);
     float height = static_cast<float>(int64_t{src.bottom} - src.top) / 65536.0f;
@@ -91,12 +93,12 @@ void ModelFill(Family family, FaceQuad face, Bitmap* texture, Rect src, int16_t 
     const Fixed clipSpanEnd = family.vertical ? c.bottom : c.right;
     if (!(lineEnd > clipLineStart && lineStart < clipLineEnd && spanMin < clipSpanEnd &&
           spanMax > clipSpanStart))
-        return;
+        return 0;
     int32_t skip = std::max(0, Whole(clipLineStart) - Whole(lineStart));
     const int32_t lines = Whole(lineEnd) - Whole(lineStart);
     int32_t rows = lines - std::max(0, Whole(lineEnd) - Whole(clipLineEnd));
     if (rows < 1)
-        return;
+        return 0;
     const float k1 = static_cast<float>(1.0 / zS);
     const float k0 = static_cast<float>(1.0 / zE);
     const float dk = static_cast<float>((static_cast<double>(k1) - k0) / height);
@@ -114,13 +116,14 @@ void ModelFill(Family family, FaceQuad face, Bitmap* texture, Rect src, int16_t 
     const int32_t srcLeft = Whole(src.left);
     const int32_t srcW = Whole(src.right) - srcLeft;
     const int32_t lastRow = BitmapHeight(texture) - 1;
+    int64_t steps = 0;
     while (rows > 0) {
         const bool gone = sourceStep > 0 ? sourceRow > lastRow : sourceRow < 0;
         const int32_t reach = gone ? std::numeric_limits<int32_t>::max() : Truncated(acc / k);
         const int32_t row = std::clamp(sourceRow, 0, lastRow);
         while (count < reach) {
             if (rows == 0)
-                return;
+                return steps;
             --rows;
             if (skip > 0) {
                 --skip;
@@ -160,7 +163,9 @@ void ModelFill(Family family, FaceQuad face, Bitmap* texture, Rect src, int16_t 
             k = k1;
         acc += dacc;
         sourceRow += sourceStep;
+        ++steps;
     }
+    return steps;
 }
 
 void Fill(Family family, FaceQuad* face, const Bitmap* texture, const Rect* source, int16_t depth0,
@@ -227,8 +232,13 @@ TEST_F(TrapezoidWalkModelTest, EveryPixelOfSeededFacesAgreesWithTheModel) {
                 static_cast<int16_t>(face % 7 == 0 ? depth0 : whole(40, face % 3 ? 6000 : 32000));
 
             FaceQuad copy = quad;
-            Fill(family, &copy, texture, &source, depth0, depth1, Into(filled));
-            ModelFill(family, quad, texture, source, depth0, depth1, modelled);
+            int64_t steps = 0;
+            FaceTarget into = Into(filled);
+            into.sourceRowSteps = &steps;
+            Fill(family, &copy, texture, &source, depth0, depth1, into);
+            const int64_t modelSteps =
+                ModelFill(family, quad, texture, source, depth0, depth1, modelled);
+            EXPECT_EQ(steps, modelSteps) << "source-row steps";
             ASSERT_TRUE(SameFrame(filled, modelled))
                 << "lines " << top << " to " << bottom << ", spans " << left << " to " << right
                 << " and " << lowerLeft << " to " << lowerRight << ", depths " << depth0 << ", "

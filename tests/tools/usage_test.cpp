@@ -10,6 +10,8 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
     ScratchDirectory scratch;
     const std::string dir = scratch.path.string();
     const std::string missing = (scratch.path / "missing").string();
+    const std::string flight = (scratch.path / "a.flight").string();
+    WriteFile(flight, "quarvelin-flight 1\nlevel Level01\nticks 0\nend quit\n");
     // Each line ends by pointing at the help of what was used.
     const struct {
         const char* name;
@@ -21,6 +23,17 @@ TEST(UsageTest, BadUsageIsOneLineAndStatusTwo) {
         {"a content directory that is not there", {"check", missing}, "check"},
         {"an unknown option", {"check", dir, "--colour"}, "check"},
         {"render without --out", {"render", dir}, "render"},
+        {"render with --every and only --out",
+         {"render", dir, "--every", "2", "--out", dir + "/x.png"},
+         "render"},
+        {"--fps without --animation", {"render", dir, "--fps", "30", "--out-dir", dir}, "render"},
+        {"a flight that is not there",
+         {"render", dir, "--flight", missing, "--out", dir + "/x.png"},
+         "render"},
+        {"a flight and a held offset",
+         {"render", dir, "--flight", flight, "--mouse-offset", "3,4", "--out", dir + "/x.png"},
+         "render"},
+        {"a bench flight and frames", {"bench", dir, "--flight", flight, "--frames", "3"}, "bench"},
         {"a scale of 0", {"render", dir, "--scale", "0", "--out", dir + "/x.png"}, "render"},
         {"ticks that are no number",
          {"render", dir, "--ticks", "many", "--out", dir + "/x.png"},
@@ -53,7 +66,7 @@ TEST(UsageTest, AnUnknownSubcommandIsNamed) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
               "quarvelin-level: unknown subcommand \"draw\" (check, render, bench, "
-              "layout, keywords, pcx2png, png2pcx or new); run 'quarvelin-level --help'\n");
+              "layout, keywords, pcx2png, png2pcx, web or new); run 'quarvelin-level --help'\n");
 }
 
 // A subcommand of its own that is missing is named with its choices.

@@ -1,15 +1,19 @@
 // The files of the bundled content: the start-up palette, the stand-in image and the two font
-// sheets in System, and the level: Level01's definition files and, in the folder Level01, its
-// palette, pictures and layout image. The names "System" and "SYSTEM" share one folder, since
-// the program matches names without regard to letter case.
+// sheets in System, the level: Level01's definition files and, in the folder Level01, its
+// palette, pictures and layout image, and beside them a flight through the level. The names
+// "System" and "SYSTEM" share one folder, since the program matches names without regard to letter
+// case.
 #include "content_tree.h"
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "content_files.h"
 #include "content_images.h"
+#include "flight/flight_writer.h"
 #include "level_definitions.h"
+#include "level_flight.h"
 #include "level_images.h"
 #include "level_layout.h"
 #include "level_palette.h"
@@ -83,10 +87,18 @@ bool WriteLevelDefinitions(const fs::path& root, std::string* error) {
     return true;
 }
 
+// Beside the resource root, where the program never looks for level files.
+bool WriteBundledFlights(const std::string& directory, std::string* error) {
+    const fs::path path = fs::path(directory) / kSightsFlightPath;
+    std::error_code failed;
+    fs::create_directories(path.parent_path(), failed);
+    return WriteFlightFile(path.string(), SightsFlight(), error);
+}
+
 } // namespace
 
 bool WriteContentTree(const std::string& directory, std::string* error) {
     const fs::path root = ResourceRootIn(directory);
     return WriteSystemFiles(root, error) && WriteLevelImages(root, error) &&
-           WriteLevelDefinitions(root, error);
+           WriteLevelDefinitions(root, error) && WriteBundledFlights(directory, error);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "findings/diagnostics.h"
-#include "headless_level.h"
+#include "shell/headless_level.h"
 #include "image_convert.h"
 #include "layout_text.h"
 #include "pcx/pcx_writer.h"

@@ -4,9 +4,9 @@
 
 #include "deflang/keyword_table.h"
 #include "findings/diagnostics.h"
-#include "headless_level.h"
 #include "memory/memory.h"
 #include "shell/layout_census.h"
+#include "shell/headless_level.h"
 #include "world/actors.h"
 #include "world/cube_types.h"
 #include "world/texture.h"

@@ -9,17 +9,20 @@
 #include "image_convert.h"
 #include "keywords_command.h"
 #include "layout_command.h"
+#include "level_bench.h"
 #include "level_check.h"
 #include "level_render.h"
 #include "new_level.h"
+#include "shell/headless_level.h"
 #include "shell/usage_text.h"
 #include "shell/version.h"
+#include "web_page.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 constexpr const char* kSubcommands =
-    "check, render, bench, layout, keywords, pcx2png, png2pcx or new";
+    "check, render, bench, layout, keywords, pcx2png, png2pcx, web or new";
 
 struct Options {
     std::string content;
@@ -40,20 +43,6 @@ struct Options {
     std::string form = "text";
 };
 
-// "DX,DY": two whole numbers within the reach of a 16-bit cursor position.
-bool ReadMouseOffset(const std::string& text, int* dx, int* dy) {
-    int x = 0;
-    int y = 0;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "%d,%d%c", &x, &y, &end) != 2)
-        return false;
-    if (x < -16000 || x > 16000 || y < -16000 || y > 16000)
-        return false;
-    *dx = x;
-    *dy = y;
-    return true;
-}
-
 CLI::Validator MouseOffsetText() {
     return CLI::Validator(
         [](std::string& text) {
@@ -64,10 +53,6 @@ CLI::Validator MouseOffsetText() {
                        : "\"" + text + "\" is not DX,DY (two whole numbers from -16000 to 16000)";
         },
         "");
-}
-
-void ParseMouseOffset(const std::string& text, int* dx, int* dy) {
-    ReadMouseOffset(text, dx, dy);
 }
 
 CLI::Validator ExistingDirectory() {
@@ -82,11 +67,12 @@ CLI::Validator ExistingFile() {
     return validator;
 }
 
-void AddLevelOptions(CLI::App* command, Options* options) {
+CLI::Option* AddLevelOptions(CLI::App* command, Options* options) {
     command->add_option("CONTENT_DIR", options->content, "content directory (what \"C:\" maps to)")
         ->required()
         ->check(ExistingDirectory());
-    command->add_option("--level", options->level, "definition file to run (default Level01)")
+    return command
+        ->add_option("--level", options->level, "definition file to run (default Level01)")
         ->type_name("NAME");
 }
 
@@ -96,6 +82,22 @@ int BadUsage(const std::string& mistake, const std::string& subcommand) {
         subcommand.empty() ? "quarvelin-level --help" : "quarvelin-level " + subcommand + " --help";
     std::fprintf(stderr, "quarvelin-level: %s; run '%s'\n", mistake.c_str(), help.c_str());
     return kBadUsage;
+}
+
+CLI::Option* AddFlightOption(CLI::App* command, std::string* file, const char* description) {
+    return command->add_option("--flight", *file, description)
+        ->check(ExistingFile())
+        ->type_name("FILE");
+}
+
+// What CLI11 cannot say of render's options: where its pictures go.
+std::string RenderUsageProblem(CLI::App* render, const RenderRequest& request) {
+    const bool many = !request.outDirectory.empty() || !request.animationFile.empty();
+    if (request.outFile.empty() && !many)
+        return "render needs --out, --out-dir or --animation";
+    if (render->count("--every") > 0 && !many)
+        return "--every needs --out-dir or --animation";
+    return "";
 }
 
 bool IsSubcommand(CLI::App& app, const std::string& word) {
@@ -108,8 +110,8 @@ bool IsSubcommand(CLI::App& app, const std::string& word) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Quarvelin level-author tool: checks, draws and measures levels and converts "
-                 "images.",
+    CLI::App app("Quarvelin level-author tool: checks, draws and measures levels, writes them "
+                 "as web pages and converts images.",
                  "quarvelin-level");
     app.set_version_flag("--version", std::string("quarvelin-level ") + kProgramVersion);
     app.require_subcommand(1);
@@ -124,36 +126,69 @@ int main(int argc, char** argv) {
     check->add_flag("--strict", options.check.strict, "warnings fail the check too (exit 1)");
 
     CLI::App* render = app.add_subcommand(
-        "render", "run start-up and N frame ticks headless and write the 320 x 224 picture "
-                  "as an 8-bit RGB PNG");
-    AddLevelOptions(render, &options);
-    render->add_option("--ticks", options.render.ticks, "frame ticks to run (default 1)")
-        ->check(CLI::Range(0, 1000000))
-        ->type_name("N");
+        "render", "run start-up and N frame ticks, or a recorded flight, headless and write "
+                  "the 320 x 224 pictures as 8-bit RGB PNGs or a lossless animated WebP");
+    CLI::Option* renderLevel = AddLevelOptions(render, &options);
+    CLI::Option* renderTicks =
+        render
+            ->add_option("--ticks", options.render.ticks,
+                         "frame ticks to run (default 1); with --flight, at most its first N")
+            ->check(CLI::Range(0, 1000000))
+            ->type_name("N");
     render->add_option("--scale", options.render.scale, "whole-pixel enlargement (default 1)")
         ->check(CLI::Range(1, 16))
         ->type_name("K");
-    render->add_option("--out", options.render.outFile, "PNG file to write")
-        ->required()
+    render->add_option("--out", options.render.outFile, "PNG file of the last tick's picture")
         ->type_name("FILE.png");
+    CLI::Option* mouseOffset =
+        render
+            ->add_option("--mouse-offset", options.mouseOffset,
+                         "the cursor's offset from the window's centre in client pixels, held "
+                         "for every tick (default 0,0)")
+            ->check(MouseOffsetText())
+            ->type_name("DX,DY");
+    CLI::Option* leftButton = render->add_flag("--left-button", options.render.leftButton,
+                                               "hold the left button for every tick");
+    AddFlightOption(render, &options.render.flightFile,
+                    "run the ticks of this recorded flight, through its level")
+        ->excludes(mouseOffset)
+        ->excludes(leftButton);
     render
-        ->add_option("--mouse-offset", options.mouseOffset,
-                     "the cursor's offset from the window's centre in client pixels, held "
-                     "for every tick (default 0,0)")
-        ->check(MouseOffsetText())
-        ->type_name("DX,DY");
-    render->add_flag("--left-button", options.render.leftButton,
-                     "hold the left button for every tick");
+        ->add_option("--every", options.render.every,
+                     "every K-th tick into --out-dir and --animation (default 1)")
+        ->check(CLI::Range(1, 1000000))
+        ->type_name("K");
+    render
+        ->add_option("--out-dir", options.render.outDirectory,
+                     "folder for the pictures of every K-th tick, tick0000010.png for tick 10 "
+                     "(made if missing)")
+        ->type_name("DIR");
+    CLI::Option* animation =
+        render
+            ->add_option("--animation", options.render.animationFile,
+                         "lossless animated WebP of every K-th tick, exact colours as the PNGs")
+            ->type_name("OUT.webp");
+    render
+        ->add_option("--fps", options.render.ticksPerSecond,
+                     "the animation's pace in ticks a second (default 60, the program's)")
+        ->check(CLI::Range(1, 1000))
+        ->type_name("N")
+        ->needs(animation);
 
     CLI::App* bench = app.add_subcommand(
-        "bench", "time demo: rounds of N frame ticks headless without presentation");
-    AddLevelOptions(bench, &options);
-    bench->add_option("--frames", options.bench.frames, "frame ticks per round (default 300)")
-        ->check(CLI::Range(1, 10000000))
-        ->type_name("N");
+        "bench", "time demo: rounds of N frame ticks, or of a recorded flight, headless "
+                 "without presentation");
+    CLI::Option* benchLevel = AddLevelOptions(bench, &options);
+    CLI::Option* frames =
+        bench->add_option("--frames", options.bench.frames, "frame ticks per round (default 300)")
+            ->check(CLI::Range(1, 10000000))
+            ->type_name("N");
     bench->add_option("--rounds", options.bench.rounds, "rounds (default 7)")
         ->check(CLI::Range(1, 1000))
         ->type_name("N");
+    AddFlightOption(bench, &options.bench.flightFile,
+                    "time the ticks of this recorded flight, each round from start-up")
+        ->excludes(frames);
     bench->add_flag("--json", options.bench.json, "one JSON object on standard output");
 
     CLI::App* layout =
@@ -203,6 +238,12 @@ int main(int argc, char** argv) {
                       "refuse colours the palette does not hold (each named with its pixels) "
                       "instead of moving them to a nearest colour");
 
+    CLI::App* web = app.add_subcommand(
+        "web", "write a folder that any static web server serves: a page running the level "
+               "in the browser, the engine's module and the packed content");
+    AddLevelOptions(web, &options);
+    web->add_option("OUT_DIR", options.out, "directory to write (made if missing)")->required();
+
     CLI::App* newLevel = app.add_subcommand("new", "write a small working level tree into DIR");
     newLevel->add_option("DIR", options.directory, "directory to write (made if missing)")
         ->required();
@@ -246,15 +287,21 @@ int main(int argc, char** argv) {
         return RunCheck(options.check, stdout);
     }
     if (render->parsed()) {
+        if (const std::string problem = RenderUsageProblem(render, options.render);
+            !problem.empty())
+            return BadUsage(problem, "render");
         options.render.contentDirectory = content;
         options.render.level = options.level;
-        ParseMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
+        options.render.levelGiven = renderLevel->count() > 0;
+        options.render.ticksGiven = renderTicks->count() > 0;
+        ReadMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
         return RunRender(options.render, stderr);
     }
     if (bench->parsed()) {
         options.bench.contentDirectory = content;
         options.bench.level = options.level;
-        return RunBench(options.bench, stdout);
+        options.bench.levelGiven = benchLevel->count() > 0;
+        return RunBench(options.bench, stdout, stderr);
     }
     if (layoutExport->parsed())
         return RunLayoutExport(
@@ -274,5 +321,8 @@ int main(int argc, char** argv) {
         return RunPngToPcx(PngToPcxRequest{options.in, options.out, options.palette,
                                            options.transparentCorner, options.exact},
                            stderr);
+    if (web->parsed())
+        return RunWebPage(WebPageRequest{content, options.level, options.out}, WebModuleDirectory(),
+                          stdout, stderr);
     return RunNewLevel(options.directory, options.force, stdout, stderr);
 }
