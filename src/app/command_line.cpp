@@ -8,22 +8,27 @@
 
 #include "shell/version.h"
 
-CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
-    CommandLineResult result;
-    CommandLine& options = result.options;
+void DefineCommandLine(CLI::App* app, CommandLine* options) {
     CLI::Validator existingDirectory = CLI::ExistingDirectory;
     existingDirectory.description("");
-    CLI::App app("Quarvelin: a software-drawn world of cubes, sprites and actors.", "quarvelin");
-    app.add_option("--content", options.contentDirectory,
-                   "content directory (what \"C:\" maps to) instead of the bundled tree")
+    app->name("quarvelin");
+    app->description("Quarvelin: a software-drawn world of cubes, sprites and actors.");
+    app->add_option("--content", options->contentDirectory,
+                    "content directory (what \"C:\" maps to) instead of the bundled tree")
         ->check(existingDirectory)
         ->type_name("DIR");
-    app.add_option("--level", options.level, "definition file to run instead of \"Level01\"")
+    app->add_option("--level", options->level, "definition file to run instead of \"Level01\"")
         ->type_name("NAME");
-    app.add_flag("--fullscreen", options.fullScreen, "start full screen (F11 toggles)");
-    app.add_flag("--warnings", options.warnings,
-                 "print the level's findings to standard error while it loads");
-    app.set_version_flag("--version", std::string("quarvelin ") + kProgramVersion);
+    app->add_flag("--fullscreen", options->fullScreen, "start full screen (F11 toggles)");
+    app->add_flag("--warnings", options->warnings,
+                  "print the level's findings to standard error while it loads");
+    app->set_version_flag("--version", std::string("quarvelin ") + kProgramVersion);
+}
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
+    CommandLineResult result;
+    CLI::App app;
+    DefineCommandLine(&app, &result.options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -8,76 +8,13 @@
 
 #include "image_convert.h"
 #include "level_check.h"
+#include "level_command_line.h"
 #include "level_render.h"
 #include "new_level.h"
-#include "shell/version.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
-
-struct Options {
-    std::string content;
-    std::string level = "Level01";
-    RenderRequest render;
-    BenchRequest bench;
-    std::string in;
-    std::string out;
-    std::string palette;
-    bool transparentCorner = false;
-    std::string directory;
-    std::string mouseOffset = "0,0";
-};
-
-// "DX,DY": two whole numbers within the reach of a 16-bit cursor position.
-bool ReadMouseOffset(const std::string& text, int* dx, int* dy) {
-    int x = 0;
-    int y = 0;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "%d,%d%c", &x, &y, &end) != 2)
-        return false;
-    if (x < -16000 || x > 16000 || y < -16000 || y > 16000)
-        return false;
-    *dx = x;
-    *dy = y;
-    return true;
-}
-
-CLI::Validator MouseOffsetText() {
-    return CLI::Validator(
-        [](std::string& text) {
-            int dx = 0;
-            int dy = 0;
-            return ReadMouseOffset(text, &dx, &dy)
-                       ? std::string()
-                       : "\"" + text + "\" is not DX,DY (two whole numbers from -16000 to 16000)";
-        },
-        "");
-}
-
-void ParseMouseOffset(const std::string& text, int* dx, int* dy) {
-    ReadMouseOffset(text, dx, dy);
-}
-
-CLI::Validator ExistingDirectory() {
-    CLI::Validator validator = CLI::ExistingDirectory;
-    validator.description("");
-    return validator;
-}
-
-CLI::Validator ExistingFile() {
-    CLI::Validator validator = CLI::ExistingFile;
-    validator.description("");
-    return validator;
-}
-
-void AddLevelOptions(CLI::App* command, Options* options) {
-    command->add_option("CONTENT_DIR", options->content, "content directory (what \"C:\" maps to)")
-        ->required()
-        ->check(ExistingDirectory());
-    command->add_option("--level", options->level, "definition file to run (default Level01)")
-        ->type_name("NAME");
-}
 
 bool IsSubcommand(CLI::App& app, const std::string& word) {
     const std::vector<CLI::App*> commands = app.get_subcommands({});
@@ -88,71 +25,9 @@ bool IsSubcommand(CLI::App& app, const std::string& word) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    CLI::App app("Quarvelin level-author tool: checks, draws and measures levels and converts "
-                 "images.",
-                 "quarvelin-level");
-    app.set_version_flag("--version", std::string("quarvelin-level ") + kProgramVersion);
-    app.require_subcommand(1);
-
-    CLI::App* check = app.add_subcommand(
-        "check", "load the level headless, list its findings as FILE:LINE: error|warning: "
-                 "message, then what it read and made (exit 1 with errors)");
-    AddLevelOptions(check, &options);
-
-    CLI::App* render = app.add_subcommand(
-        "render", "run start-up and N frame ticks headless and write the 320 x 224 picture "
-                  "as an 8-bit RGB PNG");
-    AddLevelOptions(render, &options);
-    render->add_option("--ticks", options.render.ticks, "frame ticks to run (default 1)")
-        ->check(CLI::Range(0, 1000000))
-        ->type_name("N");
-    render->add_option("--scale", options.render.scale, "whole-pixel enlargement (default 1)")
-        ->check(CLI::Range(1, 16))
-        ->type_name("K");
-    render->add_option("--out", options.render.outFile, "PNG file to write")
-        ->required()
-        ->type_name("FILE.png");
-    render
-        ->add_option("--mouse-offset", options.mouseOffset,
-                     "the cursor's offset from the window's centre in client pixels, held "
-                     "for every tick (default 0,0)")
-        ->check(MouseOffsetText())
-        ->type_name("DX,DY");
-    render->add_flag("--left-button", options.render.leftButton,
-                     "hold the left button for every tick");
-
-    CLI::App* bench = app.add_subcommand(
-        "bench", "time demo: rounds of N frame ticks headless without presentation");
-    AddLevelOptions(bench, &options);
-    bench->add_option("--frames", options.bench.frames, "frame ticks per round (default 300)")
-        ->check(CLI::Range(1, 10000000))
-        ->type_name("N");
-    bench->add_option("--rounds", options.bench.rounds, "rounds (default 7)")
-        ->check(CLI::Range(1, 1000))
-        ->type_name("N");
-    bench->add_flag("--json", options.bench.json, "one JSON object on standard output");
-
-    CLI::App* pcx2png = app.add_subcommand("pcx2png", "a PCX image as the program reads it");
-    pcx2png->add_option("IN.pcx", options.in)->required()->check(ExistingFile());
-    pcx2png->add_option("OUT.png", options.out)->required();
-    pcx2png->add_option("--palette", options.palette, "draw through this file's palette")
-        ->check(ExistingFile())
-        ->type_name("PCX");
-
-    CLI::App* png2pcx = app.add_subcommand(
-        "png2pcx", "a PNG image as a PCX file: nearest colours of a palette, or 24-bit");
-    png2pcx->add_option("IN.png", options.in)->required()->check(ExistingFile());
-    png2pcx->add_option("OUT.pcx", options.out)->required();
-    png2pcx->add_option("--palette", options.palette, "an 8-bit image in this file's palette")
-        ->check(ExistingFile())
-        ->type_name("PCX");
-    png2pcx->add_flag("--transparent-corner", options.transparentCorner,
-                      "transparent pixels and the four corners take the see-through value");
-
-    CLI::App* newLevel = app.add_subcommand("new", "write a small working level tree into DIR");
-    newLevel->add_option("DIR", options.directory, "directory to write (made if missing)")
-        ->required();
+    LevelOptions options;
+    CLI::App app;
+    const LevelCommands commands = DefineLevelCommandLine(&app, &options);
 
     // A word that names no subcommand is said as such, not as a subcommand missing.
     if (argc > 1 && argv[1][0] != '-' && !IsSubcommand(app, argv[1])) {
@@ -177,22 +52,22 @@ int main(int argc, char** argv) {
 
     const std::string content =
         options.content.empty() ? "" : std::filesystem::absolute(options.content).string();
-    if (check->parsed())
+    if (commands.check->parsed())
         return RunCheck(content, options.level, stdout);
-    if (render->parsed()) {
+    if (commands.render->parsed()) {
         options.render.contentDirectory = content;
         options.render.level = options.level;
-        ParseMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
+        ReadMouseOffset(options.mouseOffset, &options.render.mouseDx, &options.render.mouseDy);
         return RunRender(options.render, stderr);
     }
-    if (bench->parsed()) {
+    if (commands.bench->parsed()) {
         options.bench.contentDirectory = content;
         options.bench.level = options.level;
         return RunBench(options.bench, stdout);
     }
-    if (pcx2png->parsed())
+    if (commands.pcx2png->parsed())
         return RunPcxToPng(options.in, options.out, options.palette, stderr);
-    if (png2pcx->parsed())
+    if (commands.png2pcx->parsed())
         return RunPngToPcx(options.in, options.out, options.palette, options.transparentCorner,
                            stderr);
     return RunNewLevel(options.directory, stderr);
