@@ -1,0 +1,21 @@
+// The bash completion script: hand-written logic with one marker line,
+//   # @COMMAND_LINES@
+// where a function describing each program's command line is written: its subcommands, its
+// options, the kind of value each option takes and the kinds of its positional arguments.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli_model.h"
+
+// What a value is, for completion: "content" (a content directory: --content, CONTENT_DIR),
+// "directory", "level" (a definition file's name), "png", "pcx" or "none" (a number, or
+// anything else the shell cannot list). Read from the value's name as the definitions give
+// it, so an option whose value name follows these words is completed without further ado.
+std::string ValueKind(const CliOption& option);
+
+// The script, or "" with the reason in *error (no marker, or a name the shell would need
+// quoted).
+std::string WriteBashCompletion(const std::vector<CliCommand>& programs,
+                                const std::string& scriptTemplate, std::string* error);
