@@ -1,7 +1,9 @@
-// Writes the colour icon as PNG files for the desktop, scaled up by whole factors with each
-// pixel a square block, so the drawing stays crisp. The image data are stored without
-// compression (deflate's stored blocks), which keeps the writer small and exact.
-//   quarvelin_icon_png <output.png> <scale>
+// Writes the colour icon as a PNG file for the desktop. A size that is a whole multiple of
+// 32 enlarges the window's 32 x 32 icon with each pixel a square block, so the drawing stays
+// crisp; another size is drawn from the icon's design at that size. The image data are
+// stored without compression (deflate's stored blocks), which keeps the writer small and
+// exact.
+//   quarvelin_icon_png <output.png> <size>   size: 16 to 512
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -95,16 +97,18 @@ std::vector<uint8_t> EncodePng(const uint32_t* argb, int width, int height, int 
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <output.png> <scale>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output.png> <size>\n", argv[0]);
         return 2;
     }
-    const int scale = std::atoi(argv[2]);
-    if (scale < 1 || scale > 16) {
-        std::fprintf(stderr, "scale must be 1 to 16\n");
+    const int size = std::atoi(argv[2]);
+    if (size < 16 || size > 512) {
+        std::fprintf(stderr, "size must be 16 to 512\n");
         return 2;
     }
     const std::vector<uint8_t> png =
-        EncodePng(kColourIconPixels.data(), kIconSize, kIconSize, scale);
+        size % kIconSize == 0
+            ? EncodePng(kColourIconPixels.data(), kIconSize, kIconSize, size / kIconSize)
+            : EncodePng(DrawColourIcon(size).data(), size, size, 1);
     FILE* file = std::fopen(argv[1], "wb");
     if (file == nullptr) {
         std::perror(argv[1]);
