@@ -9,9 +9,11 @@
 #   make content         write content/ again with the content generator
 #   make pictures        draw the README's pictures with quarvelin-level render
 #   make install         install into PREFIX (default /usr/local)
+#   make package         the Debian package, built apart in BUILD_PACKAGE with Debian's flags
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
+BUILD_PACKAGE ?= build-package
 FUZZ_SECONDS ?= 60
 SOAK_TICKS ?= 10000
 SOAK_SHORT_TICKS ?= 1000
@@ -20,7 +22,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install clean
+.PHONY: deps configure build run check build-sanitize check-sanitize bench bench-peer fuzz content pictures install package clean
 
 deps:
 	@.ci/install-packages
@@ -89,5 +91,15 @@ pictures: configure
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# quarvelin_<version>_<architecture>.deb in BUILD_PACKAGE. It is built with the compiler and
+# linker flags Debian builds its own packages with, hardening included, and its dependencies
+# are read from the binaries by dpkg-shlibdeps.
+PACKAGE_FLAGS = export DEB_BUILD_MAINT_OPTIONS=hardening=+all;
+package: deps
+	$(PACKAGE_FLAGS) cmake -S . -B $(BUILD_PACKAGE) -DCMAKE_BUILD_TYPE=None -DQUARVELIN_BENCH=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(BUILD_PACKAGE) -j $(JOBS) --target package
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_PACKAGE)
