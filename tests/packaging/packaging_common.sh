@@ -1,0 +1,54 @@
+# Shared by the packaging checks: the tools they need, a work folder removed at exit, what
+# the programs' --help lists, and the size of a PNG image. Sourced, not run.
+
+# Exits 77 (skipped) unless every named tool is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" > /dev/null; then
+            echo "SKIPPED: $tool is not installed (.ci/packages.txt lists its package)"
+            exit 77
+        fi
+    done
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+# The option names (-h, --help, ...) or the positional arguments that `PROGRAM [COMMAND]
+# --help` lists, sorted, one per line.
+help_options() {
+    "$@" --help | awk '/^Options:/ { on = 1; next } /^[A-Z]/ { on = 0 } on && /^  -/ { print $1 }' |
+        tr ',' '\n' | LC_ALL=C sort
+}
+help_positionals() {
+    "$@" --help | awk '/^Positionals:/ { on = 1; next } /^[A-Z]/ { on = 0 } on && /^  [^ ]/ { print $1 }' |
+        LC_ALL=C sort
+}
+help_subcommands() {
+    "$1" --help | awk '/^Subcommands:/ { on = 1; next } /^[A-Z]/ { on = 0 } on && /^  [a-z]/ { print $1 }'
+}
+
+# "WIDTHxHEIGHT" of a PNG file, read from its header.
+png_size() {
+    local numbers
+    numbers=($(od -An -tu1 -j16 -N8 "$1"))
+    [ ${#numbers[@]} -eq 8 ] || return 1
+    echo "$(((numbers[0] << 24) | (numbers[1] << 16) | (numbers[2] << 8) | numbers[3]))x$(((numbers[4] << 24) | (numbers[5] << 16) | (numbers[6] << 8) | numbers[7]))"
+}
+
+# Fails with both lists when two sorted lists differ.
+same_list() {
+    local what=$1 expected=$2 actual=$3
+    [ "$expected" = "$actual" ] ||
+        fail "$what: expected
+$expected
+but found
+$actual
+(difference: $(diff <(echo "$expected") <(echo "$actual") | grep '^[<>]' | tr '\n' ' '))"
+}
