@@ -6,7 +6,7 @@
 #   quarvelin_include_root(target folder)   the same root for a target made another way
 function(quarvelin_include_root target folder)
     set(root ${CMAKE_BINARY_DIR}/include_roots/${folder})
-    if(NOT EXISTS ${root}/${folder})
+    if(NOT IS_SYMLINK ${root}/${folder})
         file(MAKE_DIRECTORY ${root})
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
     endif()

@@ -12,8 +12,10 @@
 #include "platform/content_files.h"
 #include "png/png_file.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 #include "shell/start_up.h"
 #include "world/world_draw.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -37,13 +39,13 @@ void BM_FrameTickDefaultWorld(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        DrawWorldFrame();
+        DrawWorldFrame(World());
         benchmark::ClobberMemory();
     }
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     // The cleared view is black; so may be a texel of a far, dark layer.
-    const auto* pixel = reinterpret_cast<const uint16_t*>(BitmapPixels(&ScreenBitmap));
+    const auto* pixel = reinterpret_cast<const uint16_t*>(BitmapPixels(&Screen().ScreenBitmap));
     int64_t lit = 0;
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i)
         lit += pixel[i] != 0;
@@ -51,7 +53,7 @@ void BM_FrameTickDefaultWorld(benchmark::State& state) {
     // QUARVELIN_FRAME_PNG=path keeps the last frame, to look at.
     if (const char* path = std::getenv("QUARVELIN_FRAME_PNG")) {
         std::string error;
-        if (!WritePngFile(path, BitmapToRgb(&ScreenBitmap, nullptr, 2, false), &error))
+        if (!WritePngFile(path, BitmapToRgb(&Screen().ScreenBitmap, nullptr, 2, false), &error))
             state.SkipWithError(error.c_str());
     }
 }
@@ -64,7 +66,7 @@ void BM_FlipScreenRows(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        FlipBitmapRows(&ScreenBitmap);
+        FlipBitmapRows(&Screen().ScreenBitmap);
         benchmark::ClobberMemory();
     }
 }

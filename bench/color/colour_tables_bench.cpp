@@ -7,6 +7,7 @@
 #include "color/inverse_colour_table.h"
 #include "color/shade_table.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void BM_BuildShadeTable(benchmark::State& state) {
     SetUpColours();
     for (auto _ : state) {
         BuildShadeTable();
-        benchmark::DoNotOptimize(ShadeTable[kShadeTableHeaderWords + 2048]);
+        benchmark::DoNotOptimize(Pixels().ShadeTable[kShadeTableHeaderWords + 2048]);
     }
     state.SetItemsProcessed(state.iterations() * kShadeTableEntries);
 }

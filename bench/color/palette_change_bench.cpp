@@ -16,7 +16,9 @@
 #include "color/shade_table.h"
 #include "memory/memory.h"
 #include "pcx/pcx_writer.h"
+#include "pixels/pixel_state.h"
 #include "platform/content_files.h"
+#include "shell/engine_context.h"
 
 namespace {
 
@@ -51,9 +53,8 @@ void RunFiles(benchmark::State& state, bool alternate) {
     const int files = static_cast<int>(state.range(0));
     const fs::path root = MakeTree();
     for (auto _ : state) {
+        CreateEngineContext(); // each round in an engine of its own
         InitMemory();
-        Colours() = ColourSettings{}; // it pointed into the arena just replaced
-        ShadeTable = nullptr;
         InitColourTables();
         for (int i = 0; i < files; ++i) {
             SetPalette(alternate && i % 2 == 0 ? "System:Other" : "System:Copy");

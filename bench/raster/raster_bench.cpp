@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "pixels/shade_table.h"
 #include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
@@ -25,6 +26,7 @@ constexpr uint16_t kUntouched = 0x7FFF;
 std::vector<uint16_t> gShades;
 Bitmap* gScreen = nullptr;
 Bitmap* gTexture = nullptr;
+FaceView gView;
 
 Point2 At(int x, int y) {
     return Point2{x * 65536, y * 65536};
@@ -51,12 +53,12 @@ void SetUp() {
     gShades[0] = 32768;
     for (int e = 0; e < 32768; ++e)
         gShades[kShadeTableHeaderWords + e] = static_cast<uint16_t>((e * 3) & 0x3FFF);
-    ShadeTable = gShades.data();
+    Pixels().ShadeTable = gShades.data();
     Rect r;
     RectSet(&r, 0, 0, kWidth, kHeight);
     gScreen = CreateBitmap(&r, 16);
     gTexture = MakeTexture(64);
-    FaceView = RasterView{gScreen, At(kWidth / 2, kHeight / 2), 0};
+    gView = FaceView{{gScreen, gScreen->clipRect}, At(kWidth / 2, kHeight / 2), 0};
 }
 
 uint16_t* ScreenPixels() {
@@ -79,7 +81,7 @@ struct Face {
 // How many pixels the face covers: drawn opaque once onto an untouched screen.
 int64_t CoveredPixels(const Face& face) {
     std::fill(ScreenPixels(), ScreenPixels() + kWidth * kHeight, kUntouched);
-    DrawFace(&face.quad, gTexture, nullptr, face.depth0, face.depth1, 0, OPEQUE);
+    DrawFace(gView, &face.quad, gTexture, nullptr, face.depth0, face.depth1, 0, OPEQUE);
     int64_t covered = 0;
     for (int i = 0; i < kWidth * kHeight; ++i)
         covered += ScreenPixels()[i] != kUntouched;
@@ -90,7 +92,7 @@ void DrawFaceBench(benchmark::State& state, const Face& face, uint16_t flags) {
     SetUp();
     const int64_t covered = CoveredPixels(face);
     for (auto _ : state) {
-        DrawFace(&face.quad, gTexture, nullptr, face.depth0, face.depth1, 0, flags);
+        DrawFace(gView, &face.quad, gTexture, nullptr, face.depth0, face.depth1, 0, flags);
         benchmark::ClobberMemory();
     }
     ReportPerPixel(state, covered);
@@ -102,7 +104,7 @@ void BM_PerPixelFloor(benchmark::State& state) {
     std::vector<uint8_t> texels(kWidth * kHeight);
     for (size_t i = 0; i < texels.size(); ++i)
         texels[i] = BitmapPixels(gTexture)[i % (64 * 64)];
-    const uint16_t* colours = ShadeTable + kShadeTableHeaderWords + kDefaultShadeOffset;
+    const uint16_t* colours = Pixels().ShadeTable + kShadeTableHeaderWords + kDefaultShadeOffset;
     for (auto _ : state) {
         uint16_t* d = ScreenPixels();
         const uint8_t* s = texels.data();

@@ -7,6 +7,7 @@
 
 #include "color/shade_table.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "resources/blit.h"
 
 namespace {
@@ -34,7 +35,7 @@ Bitmap* SetUpScreen() {
     gShades[0] = 32768;
     for (int e = 0; e < 32768; ++e)
         gShades[kShadeTableHeaderWords + e] = static_cast<uint16_t>(e * 3);
-    ShadeTable = gShades.data();
+    Pixels().ShadeTable = gShades.data();
     return MakeBitmap(320, 224, 16, OPEQUE);
 }
 

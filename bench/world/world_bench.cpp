@@ -13,6 +13,7 @@
 #include "deflang/keyword_table.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "resource_files/bitmap.h"
 #include "world/actors.h"
 #include "world/camera.h"
@@ -21,6 +22,7 @@
 #include "world/world_draw.h"
 #include "world/world_face.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 #include "world/world_traversal.h"
 
 namespace {
@@ -53,7 +55,7 @@ void SetUpDefaultWorld() {
     gShades[0] = uint16_t(kShadeTableEntries);
     for (int e = 0; e < kShadeTableEntries; ++e)
         gShades[kShadeTableHeaderWords + e] = uint16_t((e * 37) & 0x7FFF);
-    ShadeTable = gShades.data();
+    Pixels().ShadeTable = gShades.data();
     InitTextures();
     RegisterTextureCommand();
     Rect bounds;
@@ -77,9 +79,9 @@ void SetUpDefaultWorld() {
 // 1: as the first tick leaves it, its depth held at 0 (12 layers).
 void PlaceStartCamera(const benchmark::State& state) {
     SetUpDefaultWorld();
-    LayoutStartPosition(CurrentLayout, &MainCamera->position);
-    if (state.range(0) != 0 && MainCamera->position.z < 0)
-        MainCamera->position.z = 0;
+    LayoutStartPosition(World().CurrentLayout, &World().MainCamera->position);
+    if (state.range(0) != 0 && World().MainCamera->position.z < 0)
+        World().MainCamera->position.z = 0;
 }
 
 void CountFace(const WorldFace*, void* context) {
@@ -89,8 +91,8 @@ void CountFace(const WorldFace*, void* context) {
 int64_t FacesPerFrame() {
     int64_t faces = 0;
     const FaceSink sink{CountFace, &faces};
-    const Box3 box = CameraViewBox(MainCamera);
-    EmitWorldBox(CurrentLayout, MainCamera, Actors, &box, &sink);
+    const Box3 box = CameraViewBox(World().MainCamera);
+    EmitWorldBox(World().CurrentLayout, World().MainCamera, World().Actors, &box, &sink);
     return faces;
 }
 
@@ -105,7 +107,7 @@ int64_t CoveredPixels() {
 void BM_FrameWithoutPresentation(benchmark::State& state) {
     PlaceStartCamera(state);
     for (auto _ : state) {
-        DrawWorldFrame();
+        DrawWorldFrame(World());
         benchmark::ClobberMemory();
     }
     state.counters["fps"] =
@@ -131,10 +133,13 @@ void BM_ViewBoxWalk(benchmark::State& state) {
     PlaceStartCamera(state);
     int64_t cells = 0;
     for (auto _ : state) {
-        const Box3 box = CameraViewBox(MainCamera);
-        VisitViewBox(CurrentLayout, &box, [&](int32_t x, int32_t y, int32_t z, int16_t level) {
-            cells += CurrentLayout->cells[WorldCellIndex(CurrentLayout, x, y, z)] + level;
-        });
+        const Box3 box = CameraViewBox(World().MainCamera);
+        VisitViewBox(
+            World().CurrentLayout, &box, [&](int32_t x, int32_t y, int32_t z, int16_t level) {
+                cells +=
+                    World().CurrentLayout->cells[WorldCellIndex(World().CurrentLayout, x, y, z)] +
+                    level;
+            });
         benchmark::DoNotOptimize(cells);
     }
 }
@@ -143,7 +148,7 @@ BENCHMARK(BM_ViewBoxWalk)->Arg(0)->Arg(1);
 void BM_ClearedView(benchmark::State& state) {
     SetUpDefaultWorld();
     for (auto _ : state) {
-        DrawBackdrop();
+        DrawBackdrop(World().MainCamera);
         benchmark::ClobberMemory();
     }
 }

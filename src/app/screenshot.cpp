@@ -1,6 +1,7 @@
 // The screen bitmap holds the picture the right way up between presentations, so it is
 // written as it is.
 #include "app/screenshot.h"
+#include "shell/screen_state.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -64,7 +65,7 @@ std::string SaveScreenshot(std::string* error) {
     std::error_code taken;
     for (int n = 2; fs::exists(path, taken); ++n)
         path = folder / (std::string("quarvelin-") + stamp + "-" + std::to_string(n) + ".png");
-    if (!WritePngFile(path.string(), BitmapToRgb(&ScreenBitmap, nullptr, 1, false), error))
+    if (!WritePngFile(path.string(), BitmapToRgb(&Screen().ScreenBitmap, nullptr, 1, false), error))
         return std::string();
     return path.string();
 }

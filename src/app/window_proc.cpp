@@ -3,6 +3,7 @@
 // screenshot), and the menu commands. The mouse is
 // never captured, so positions and releases outside the window never arrive.
 #include "app/window_proc.h"
+#include "world/world_state.h"
 
 #include <cstdio>
 #include <string>
@@ -91,7 +92,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONDBLCLK:
         // The class asks for no double-clicks, so this stays unreached: a second press of a
         // double-click arrives as WM_LBUTTONDOWN.
-        MainCamera->position = Vector3{IntToFixed(16), IntToFixed(4), IntToFixed(16)};
+        World().MainCamera->position = Vector3{IntToFixed(16), IntToFixed(4), IntToFixed(16)};
         return 0;
     case WM_RBUTTONDOWN:
         PostQuitMessage(0);

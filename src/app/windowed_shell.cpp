@@ -1,6 +1,7 @@
 // The shell host of the program's window. Presentation reads the client area afresh each
 // time, so the picture follows the window as it is resized.
 #include "app/windowed_shell.h"
+#include "shell/screen_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -110,8 +111,8 @@ int PresentToMainWindow() {
     // gone with it, so there is nothing left to present into.
     if (!IsWindow(Application.mainWindow))
         return 0;
-    const int clientWidth = FixedToInt(WindowRect.right - WindowRect.left);
-    const int clientHeight = FixedToInt(WindowRect.bottom - WindowRect.top);
+    const int clientWidth = FixedToInt(Screen().WindowRect.right - Screen().WindowRect.left);
+    const int clientHeight = FixedToInt(Screen().WindowRect.bottom - Screen().WindowRect.top);
     PictureRect picture{0, 0, clientWidth, clientHeight};
     if (IsFullScreen(Application.mainWindow)) {
         picture = CentredPicture(clientWidth, clientHeight);
@@ -119,12 +120,13 @@ int PresentToMainWindow() {
     } else {
         gBandsDrawnFor = PictureRect{};
     }
-    FlipBitmapRows(&ScreenBitmap);
-    const int result = StretchToWindow(
-        Application.windowDc, picture.x, picture.y, picture.width, picture.height, ScreenDib,
-        FixedToInt(ScreenBitmap.bounds.left), FixedToInt(ScreenBitmap.bounds.top), kScreenWidth,
-        kScreenHeight, SRCCOPY, DIB_RGB_COLORS);
-    FlipBitmapRows(&ScreenBitmap);
+    FlipBitmapRows(&Screen().ScreenBitmap);
+    const int result =
+        StretchToWindow(Application.windowDc, picture.x, picture.y, picture.width, picture.height,
+                        Screen().ScreenDib, FixedToInt(Screen().ScreenBitmap.bounds.left),
+                        FixedToInt(Screen().ScreenBitmap.bounds.top), kScreenWidth, kScreenHeight,
+                        SRCCOPY, DIB_RGB_COLORS);
+    FlipBitmapRows(&Screen().ScreenBitmap);
     return result;
 }
 

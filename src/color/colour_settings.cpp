@@ -12,12 +12,12 @@
 
 namespace {
 
-ColourSettings settings;
+ColourSettings* gBound = nullptr;
 
 void ReplacePalette(PaletteTable* palette) {
-    PaletteTable* old = settings.currentPalette;
-    settings.currentPalette = palette;
-    settings.shadingPalette = palette;
+    PaletteTable* old = Colours().currentPalette;
+    Colours().currentPalette = palette;
+    Colours().shadingPalette = palette;
     if (old != nullptr && old != palette) {
         FreeBlock(old);
     }
@@ -30,8 +30,12 @@ bool SamePaletteColours(const PaletteTable* a, const PaletteTable* b) {
 
 } // namespace
 
+void BindColourSettings(ColourSettings* settings) {
+    gBound = settings;
+}
+
 ColourSettings& Colours() {
-    return settings;
+    return *gBound;
 }
 
 PaletteTable* MakeGreyRampPalette() {
@@ -65,7 +69,7 @@ static void ReportPaletteUnread(const char* name, const char* outcome) {
 void InitColourTables() {
     DiscardInverseColourTable();
     ReplacePalette(nullptr);
-    settings = ColourSettings{};
+    Colours() = ColourSettings{};
     PaletteTable* palette = LoadPalette("System:SysPlt");
     if (palette == nullptr) {
         ReportPaletteUnread("System:SysPlt", "a grey ramp stands in");
@@ -89,7 +93,7 @@ void SetPalette(const char* name) {
     }
     // The same colours again keep the tables made for them: rebuilding the inverse table
     // for every image that names its palette would cost a build per image.
-    if (SamePaletteColours(palette, settings.currentPalette)) {
+    if (SamePaletteColours(palette, Colours().currentPalette)) {
         FreeBlock(palette);
         return;
     }

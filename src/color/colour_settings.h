@@ -23,6 +23,9 @@ struct ColourSettings {
     Handle inverseTable = nullptr; // built on first use
 };
 
+// The record the colour calls work on from now on (null: none); a member of the engine
+// context.
+void BindColourSettings(ColourSettings* settings);
 ColourSettings& Colours();
 
 // Resets the settings, makes "System:SysPlt" the current and shading palette and builds the

@@ -1,6 +1,7 @@
 // Builds the shade table from the colour settings: for each tint, the dark levels and then
 // the light levels of every palette value, written consecutively.
 #include "color/shade_table.h"
+#include "pixels/pixel_state.h"
 
 #include "color/colour_settings.h"
 #include "memory/memory.h"
@@ -27,12 +28,12 @@ uint16_t* WriteLevel(uint16_t* out, const LevelParameters& level) {
 // The table keeps its block when the new one fits, so pointers taken earlier stay valid.
 uint16_t* TableBlock(int32_t entries) {
     int32_t bytes = (kShadeTableHeaderWords + entries) * 2;
-    if (ShadeTable != nullptr && BlockSize(ShadeTable) >= bytes) {
-        return ShadeTable;
+    if (Pixels().ShadeTable != nullptr && BlockSize(Pixels().ShadeTable) >= bytes) {
+        return Pixels().ShadeTable;
     }
     auto* table = static_cast<uint16_t*>(AllocBlock(bytes, kBlockNotCleared));
-    if (table != nullptr && ShadeTable != nullptr) {
-        FreeBlock(ShadeTable);
+    if (table != nullptr && Pixels().ShadeTable != nullptr) {
+        FreeBlock(Pixels().ShadeTable);
     }
     return table;
 }
@@ -68,5 +69,5 @@ void BuildShadeTable() {
             out = WriteLevel(out, level);
         }
     }
-    ShadeTable = table;
+    Pixels().ShadeTable = table;
 }

@@ -2,42 +2,50 @@
 // until '}' or any other item. The block's value is the new type's index, so the first type
 // (index 0) leaves its name unbound; cell codes reach it as 128 all the same.
 #include "commands/commands.h"
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
-#include "deflang/reading_findings.h"
 #include "findings/diagnostics.h"
 #include "world/actors.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 
-static int32_t NewActorTypeHandler(TextCursor& cursor) {
+// What the items set; the type is made from it when the block ends.
+struct ActorTypeBlock {
     Fixed size = 0;
     uint16_t moveType = kMoveStatic;
     Texture* texture = nullptr;
-    for (;;) {
-        const TextCursor itemStart = cursor;
-        const KeywordId item = NextKeyword(cursor);
-        if (item == kKeywordScale) {
-            size = Fixed(uint32_t(EvaluateExpression(cursor)) * 256u);
-        } else if (item == kKeywordMoveType) {
-            const int32_t value = EvaluateExpression(cursor);
-            moveType = uint16_t(value);
-            if (value < kMoveStatic || value > kMoveFollower)
-                ReportWarning("MOVETYPE %d is none of STATIC, FOLLOWEDGE, PINGPONG, FOLLOWER: "
-                              "the actors stand still",
-                              value);
-        } else if (item == kKeywordTxtr) {
-            const int32_t value = EvaluateExpression(cursor);
-            texture = TextureFromRef(uint32_t(value));
-            if (texture == nullptr)
-                ReportWarning("TXTR value %d names no texture", value);
-        } else {
-            ReportBlockEnd("NEWACTORTYPE", item, itemStart);
-            break;
-        }
+};
+
+static bool ReadActorTypeItem(ActorTypeBlock& block, KeywordId item, TextCursor& cursor) {
+    if (item == kKeywordScale) {
+        block.size = Fixed(uint32_t(EvaluateExpression(cursor)) * 256u);
+    } else if (item == kKeywordMoveType) {
+        const int32_t value = EvaluateExpression(cursor);
+        block.moveType = uint16_t(value);
+        if (value < kMoveStatic || value > kMoveFollower)
+            ReportWarning("MOVETYPE %d is none of STATIC, FOLLOWEDGE, PINGPONG, FOLLOWER: "
+                          "the actors stand still",
+                          value);
+    } else if (item == kKeywordTxtr) {
+        const int32_t value = EvaluateExpression(cursor);
+        block.texture = TextureFromRef(uint32_t(value));
+        if (block.texture == nullptr)
+            ReportWarning("TXTR value %d names no texture", value);
+    } else {
+        return false;
     }
-    const int16_t index = CreateActorType(texture, size, moveType);
+    return true;
+}
+
+static int32_t NewActorTypeHandler(TextCursor& cursor) {
+    ActorTypeBlock block;
+    ReadBlockItems(cursor, "NEWACTORTYPE", [&block](KeywordId item, TextCursor& at) {
+        return ReadActorTypeItem(block, item, at);
+    });
+    const int16_t index = CreateActorType(block.texture, block.size, block.moveType);
     if (index < 0) {
-        ++ActorLimits.typesDropped;
+        ++World().ActorLimits.typesDropped;
         ReportError("actor type table full (%d types): this NEWACTORTYPE makes nothing",
                     kActorTypeCapacity);
         return 0;

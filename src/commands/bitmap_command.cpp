@@ -4,9 +4,9 @@
 #include "commands/commands.h"
 
 #include "color/shade_table.h"
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
-#include "deflang/reading_findings.h"
 #include "memory/memory.h"
 #include "resource_files/bitmap.h"
 #include "resources/image_loading.h"
@@ -37,6 +37,19 @@ void LoadItem(BitmapBlock& block, TextCursor& cursor, bool sequence) {
     block.last = LastFrame(loaded);
 }
 
+bool ReadBitmapItem(BitmapBlock& block, KeywordId item, TextCursor& cursor) {
+    if (item == kKeywordFileName || item == kKeywordFileNames) {
+        LoadItem(block, cursor, item == kKeywordFileNames);
+    } else if (item == kKeywordRenderMode) {
+        block.renderMode = EvaluateExpression(cursor);
+    } else if (item == kKeywordPalleteIndex) {
+        block.shadeOffset = EvaluateExpression(cursor);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void ApplySettings(const BitmapBlock& block) {
     if (block.renderMode != 0) {
         auto mode = static_cast<uint16_t>(block.renderMode);
@@ -58,20 +71,9 @@ void RegisterBitmapCommand() {
 
 int32_t NewBitmapHandler(TextCursor& cursor) {
     BitmapBlock block;
-    for (;;) {
-        const TextCursor itemStart = cursor;
-        KeywordId item = NextKeyword(cursor);
-        if (item == kKeywordFileName || item == kKeywordFileNames) {
-            LoadItem(block, cursor, item == kKeywordFileNames);
-        } else if (item == kKeywordRenderMode) {
-            block.renderMode = EvaluateExpression(cursor);
-        } else if (item == kKeywordPalleteIndex) {
-            block.shadeOffset = EvaluateExpression(cursor);
-        } else {
-            ReportBlockEnd("NEWBITMAP", item, itemStart);
-            break;
-        }
-    }
+    ReadBlockItems(cursor, "NEWBITMAP", [&block](KeywordId item, TextCursor& at) {
+        return ReadBitmapItem(block, item, at);
+    });
     if (block.first == nullptr) {
         return 0;
     }

@@ -1,12 +1,13 @@
 // The NEWCUBETYPE command: CUBESIDE texture, side / SPRITE texture, orientation /
 // RENDERMODE value, in any order and number, until '}' or any other item.
 #include "commands/commands.h"
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
-#include "deflang/reading_findings.h"
 #include "findings/diagnostics.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 
 // Reads "texture[,] number". A texture expression of 0 (an undefined name counts 0) ends the
 // item there: the rest of it is then read as the next item, which normally ends the block.
@@ -25,45 +26,54 @@ static bool ReadTextureAndNumber(TextCursor& cursor, Texture** texture, int32_t*
     return *texture != nullptr;
 }
 
+// The type the items fill (0 with the table full: the items are read and set nothing).
+struct CubeTypeBlock {
+    int32_t type = 0;
+    uint16_t renderMode = 0;
+};
+
+static bool ReadCubeTypeItem(CubeTypeBlock& block, KeywordId item, TextCursor& cursor) {
+    Texture* texture = nullptr;
+    int32_t number = 0;
+    if (item == kKeywordCubeSide) {
+        if (ReadTextureAndNumber(cursor, &texture, &number)) {
+            if (number < 0 || number >= kCubeSides)
+                ReportWarning("CUBESIDE side %d is none of BACK, TOP, RIGHT, BOTTOM, LEFT, "
+                              "FRONT (0 to 5)",
+                              number);
+            SetCubeSide(block.type, number, texture);
+        }
+    } else if (item == kKeywordSprite) {
+        if (ReadTextureAndNumber(cursor, &texture, &number)) {
+            if (number < kSpriteHorizontal || number > kSpriteDiagonal)
+                ReportWarning("SPRITE orientation %d is none of HORIZONTAL, VERTICAL, SIDE, "
+                              "DIAGONAL (6 to 9)",
+                              number);
+            SetCubeSprite(block.type, number, texture);
+        }
+    } else if (item == kKeywordRenderMode) {
+        block.renderMode = uint16_t(EvaluateExpression(cursor));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 static int32_t NewCubeTypeHandler(TextCursor& cursor) {
-    int32_t type = NextCubeType();
-    if (type == 0)
+    CubeTypeBlock block;
+    block.type = NextCubeType();
+    if (block.type == 0)
         ReportError("cube type table full (%d types): this NEWCUBETYPE makes nothing",
                     kCubeTypeCapacity - 1);
-    uint16_t renderMode = 0;
-    for (;;) {
-        const TextCursor itemStart = cursor;
-        KeywordId item = NextKeyword(cursor);
-        Texture* texture = nullptr;
-        int32_t number = 0;
-        if (item == kKeywordCubeSide) {
-            if (ReadTextureAndNumber(cursor, &texture, &number)) {
-                if (number < 0 || number >= kCubeSides)
-                    ReportWarning("CUBESIDE side %d is none of BACK, TOP, RIGHT, BOTTOM, LEFT, "
-                                  "FRONT (0 to 5)",
-                                  number);
-                SetCubeSide(type, number, texture);
-            }
-        } else if (item == kKeywordSprite) {
-            if (ReadTextureAndNumber(cursor, &texture, &number)) {
-                if (number < kSpriteHorizontal || number > kSpriteDiagonal)
-                    ReportWarning("SPRITE orientation %d is none of HORIZONTAL, VERTICAL, SIDE, "
-                                  "DIAGONAL (6 to 9)",
-                                  number);
-                SetCubeSprite(type, number, texture);
-            }
-        } else if (item == kKeywordRenderMode) {
-            renderMode = uint16_t(EvaluateExpression(cursor));
-        } else {
-            ReportBlockEnd("NEWCUBETYPE", item, itemStart);
-            break;
-        }
-    }
+    ReadBlockItems(cursor, "NEWCUBETYPE", [&block](KeywordId item, TextCursor& at) {
+        return ReadCubeTypeItem(block, item, at);
+    });
     // The faces are drawn with the textures' own flags; the mode only says whether this
     // cube hides the faces of its neighbours.
-    if (renderMode != 0 && type != 0)
-        CubeTypes[type].opaque = (renderMode & kSeeThroughRenderModes) == 0 ? 1 : 0;
-    return type;
+    if (block.renderMode != 0 && block.type != 0)
+        World().CubeTypes[block.type].opaque =
+            (block.renderMode & kSeeThroughRenderModes) == 0 ? 1 : 0;
+    return block.type;
 }
 
 void RegisterCubeTypeCommand() {

@@ -3,23 +3,24 @@
 #include "commands/commands.h"
 
 #include "color/colour_settings.h"
+#include "deflang/block_items.h"
 #include "deflang/keyword_table.h"
-#include "deflang/reading_findings.h"
+
+static bool ReadPaletteItem(KeywordId item, TextCursor& cursor) {
+    if (item != kKeywordFileName) {
+        return false;
+    }
+    char name[kFileNameLimit + 1];
+    ReadString(cursor, name, kFileNameLimit);
+    SetPalette(name);
+    return true;
+}
 
 void RegisterPaletteCommand() {
     RegisterKeyword("NEWPALETTE", 0, 0, NewPaletteHandler);
 }
 
 int32_t NewPaletteHandler(TextCursor& cursor) {
-    for (;;) {
-        const TextCursor itemStart = cursor;
-        const KeywordId item = NextKeyword(cursor);
-        if (item != kKeywordFileName) {
-            ReportBlockEnd("NEWPALETTE", item, itemStart);
-            return 0;
-        }
-        char name[kFileNameLimit + 1];
-        ReadString(cursor, name, kFileNameLimit);
-        SetPalette(name);
-    }
+    ReadBlockItems(cursor, "NEWPALETTE", ReadPaletteItem);
+    return 0;
 }

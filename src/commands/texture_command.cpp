@@ -2,6 +2,7 @@
 // mode applied to all its frames when the block ends, SCALEH and SCALEV the bands; COLOR16
 // is accepted and does nothing. Any other item ends the block.
 #include "commands/commands.h"
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 #include "deflang/reading_findings.h"
@@ -24,6 +25,43 @@ static int16_t BandShift(const char* item, int32_t scale) {
     return shift;
 }
 
+// The texture the items set: the one made, or with the table full a stand-in that is
+// dropped when the block ends.
+struct TextureBlock {
+    Texture* texture = nullptr;
+    bool made = false;
+};
+
+static bool ReadTextureItem(TextureBlock& block, KeywordId item, TextCursor& cursor) {
+    Texture* texture = block.texture;
+    if (item == kKeywordFileName || item == kKeywordFileNames) {
+        char name[kFileNameLimit + 1];
+        int32_t value = 0;
+        ReadStringAndValue(cursor, name, kFileNameLimit, &value);
+        const bool remap = (value & 1) != 0;
+        if (block.made)
+            SetTextureBitmap(texture, item == kKeywordFileName ? LoadBitmap(name, remap)
+                                                               : LoadFrameSequence(name, remap));
+    } else if (item == kKeywordBitmap) {
+        const int32_t value = EvaluateExpression(cursor);
+        Bitmap* bitmap = BitmapFromRef(uint32_t(value));
+        if (bitmap == nullptr && value != 0)
+            ReportWarning("BITMAP value %d names no bitmap", value);
+        SetTextureBitmap(texture, bitmap);
+    } else if (item == kKeywordRenderMode) {
+        texture->renderMode = uint16_t(EvaluateExpression(cursor));
+    } else if (item == kKeywordColor16) {
+        // Accepted; it sets nothing.
+    } else if (item == kKeywordScaleH) {
+        texture->horizontalShift = BandShift("SCALEH", EvaluateExpression(cursor));
+    } else if (item == kKeywordScaleV) {
+        texture->verticalShift = BandShift("SCALEV", EvaluateExpression(cursor));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 static int32_t NewTextureHandler(TextCursor& cursor) {
     // With the table full the block is still read, so that the file goes on after it, but
     // nothing is loaded and no texture is made.
@@ -32,40 +70,13 @@ static int32_t NewTextureHandler(TextCursor& cursor) {
         ReportError("texture table full (%d textures): this NEWTEXTURE makes nothing",
                     kTextureCapacity);
     Texture unmade;
-    Texture* texture = made != nullptr ? made : &unmade;
-    char name[kFileNameLimit + 1];
-    int32_t value = 0;
-    for (;;) {
-        const TextCursor itemStart = cursor;
-        KeywordId item = NextKeyword(cursor);
-        if (item == kKeywordFileName || item == kKeywordFileNames) {
-            ReadStringAndValue(cursor, name, kFileNameLimit, &value);
-            if (made == nullptr)
-                continue;
-            bool remap = (value & 1) != 0;
-            SetTextureBitmap(texture, item == kKeywordFileName ? LoadBitmap(name, remap)
-                                                               : LoadFrameSequence(name, remap));
-        } else if (item == kKeywordBitmap) {
-            const int32_t value = EvaluateExpression(cursor);
-            Bitmap* bitmap = BitmapFromRef(uint32_t(value));
-            if (bitmap == nullptr && value != 0)
-                ReportWarning("BITMAP value %d names no bitmap", value);
-            SetTextureBitmap(texture, bitmap);
-        } else if (item == kKeywordRenderMode) {
-            texture->renderMode = uint16_t(EvaluateExpression(cursor));
-        } else if (item == kKeywordColor16) {
-            continue;
-        } else if (item == kKeywordScaleH) {
-            texture->horizontalShift = BandShift("SCALEH", EvaluateExpression(cursor));
-        } else if (item == kKeywordScaleV) {
-            texture->verticalShift = BandShift("SCALEV", EvaluateExpression(cursor));
-        } else {
-            ReportBlockEnd("NEWTEXTURE", item, itemStart);
-            break;
-        }
-    }
+    TextureBlock block{made != nullptr ? made : &unmade, made != nullptr};
+    ReadBlockItems(cursor, "NEWTEXTURE", [&block](KeywordId item, TextCursor& at) {
+        return ReadTextureItem(block, item, at);
+    });
     if (made == nullptr)
         return 0;
+    Texture* texture = made;
     if (texture->renderMode != 0 && texture->bitmap != nullptr)
         SetRenderFlags(texture->bitmap, texture->renderMode, true);
     if (texture->horizontalShift != 0 || texture->verticalShift != 0)

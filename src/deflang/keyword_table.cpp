@@ -3,6 +3,7 @@
 // FILENAMES before FILENAME, and why a name cannot be redefined. Lookup finds that entry
 // through an index of folded names, so a full table costs no more per word than an empty one.
 #include "deflang/keyword_table.h"
+#include "deflang/definition_state.h"
 
 #include "findings/diagnostics.h"
 
@@ -98,15 +99,11 @@ constexpr std::array<FixedKeyword, 70> kFixedKeywords = {{
 static_assert(kFixedKeywords.size() == 70);
 static_assert(kFixedKeywords.size() == kFixedKeywordCount);
 
-KeywordTable gTable;
+DefinitionState* gBound = nullptr;
 
-// The index: open addressing over table positions, each name held once by its first entry.
-// Position 0 (UNDEFINED) is never matched, so 0 marks an empty slot. Twice the table's
-// capacity keeps probe runs short however full the table gets.
-constexpr int kIndexSlots = 4096;
-static_assert(kIndexSlots >= 2 * kKeywordCapacity && (kIndexSlots & (kIndexSlots - 1)) == 0);
+// The index: position 0 (UNDEFINED) is never matched, so 0 marks an empty slot.
+constexpr int kIndexSlots = kKeywordIndexSlots;
 constexpr int kLongestName = kKeywordNameCopySize - 1;
-int16_t gIndex[kIndexSlots];
 
 constexpr uint32_t kHashSeed = 2166136261u;
 uint32_t HashStep(uint32_t hash, char folded) {
@@ -131,11 +128,11 @@ bool NameMatchesAt(const Keyword& entry, const char* text) {
 // The position of the indexed entry whose name is the text's first length characters, or 0.
 int16_t FindIndexed(uint32_t hash, const char* text, int length) {
     for (uint32_t slot = SlotOf(hash);; slot = (slot + 1) & (kIndexSlots - 1)) {
-        const int16_t position = gIndex[slot];
+        const int16_t position = Definitions().keywordIndex[slot];
         if (position == 0) {
             return 0;
         }
-        const Keyword& entry = gTable.entries[position];
+        const Keyword& entry = Definitions().keywords.entries[position];
         if (entry.length == length && NameMatchesAt(entry, text)) {
             return position;
         }
@@ -144,7 +141,7 @@ int16_t FindIndexed(uint32_t hash, const char* text, int length) {
 
 // Entries join the index as they are appended; a name already there keeps its first entry.
 void IndexEntry(int16_t position) {
-    const Keyword& entry = gTable.entries[position];
+    const Keyword& entry = Definitions().keywords.entries[position];
     if (position == 0 || entry.length == 0) {
         return;
     }
@@ -153,46 +150,46 @@ void IndexEntry(int16_t position) {
         hash = HashStep(hash, entry.name[i]);
     }
     uint32_t slot = SlotOf(hash);
-    for (; gIndex[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
-        const Keyword& held = gTable.entries[gIndex[slot]];
+    for (; Definitions().keywordIndex[slot] != 0; slot = (slot + 1) & (kIndexSlots - 1)) {
+        const Keyword& held = Definitions().keywords.entries[Definitions().keywordIndex[slot]];
         if (held.length == entry.length && NameMatchesAt(held, entry.name)) {
             return;
         }
     }
-    gIndex[slot] = position;
+    Definitions().keywordIndex[slot] = position;
 }
 
 void ClearIndex() {
-    for (int16_t& slot : gIndex) {
+    for (int16_t& slot : Definitions().keywordIndex) {
         slot = 0;
     }
 }
 
 // The next entry, filled with the upper-cased name; null when the table is full.
 Keyword* AppendEntry(const char* name) {
-    if (gTable.entries == nullptr) {
+    if (Definitions().keywords.entries == nullptr) {
         return nullptr;
     }
-    if (gTable.count >= kKeywordCapacity) {
+    if (Definitions().keywords.count >= kKeywordCapacity) {
         ReportError("keyword table full (%d entries): the name \"%s\" is dropped", kKeywordCapacity,
                     name);
         return nullptr;
     }
-    Keyword* entry = &gTable.entries[gTable.count];
+    Keyword* entry = &Definitions().keywords.entries[Definitions().keywords.count];
     *entry = Keyword{};
     char* end = CopyLimited(name, entry->name, kKeywordNameCopySize);
     for (char* c = entry->name; c < end; ++c) {
         *c = ToUpperAscii(*c);
     }
     entry->length = static_cast<uint8_t>(end - entry->name);
-    entry->id = gTable.count;
-    IndexEntry(gTable.count);
-    ++gTable.count;
+    entry->id = Definitions().keywords.count;
+    IndexEntry(Definitions().keywords.count);
+    ++Definitions().keywords.count;
     return entry;
 }
 
 void RegisterFixedKeywords() {
-    gTable.poolNext = gTable.stringPool;
+    Definitions().keywords.poolNext = Definitions().keywords.stringPool;
     for (const FixedKeyword& word : kFixedKeywords) {
         RegisterKeyword(word.name, 0, word.value, word.handler);
     }
@@ -200,23 +197,32 @@ void RegisterFixedKeywords() {
 
 } // namespace
 
+void BindDefinitionState(DefinitionState* state) {
+    gBound = state;
+}
+
+DefinitionState& Definitions() {
+    return *gBound;
+}
+
 void InitKeywordTable() {
-    gTable = KeywordTable{};
+    Definitions().keywords = KeywordTable{};
     ClearIndex();
-    gTable.entries = static_cast<Keyword*>(
+    Definitions().keywords.entries = static_cast<Keyword*>(
         AllocBlock(static_cast<int32_t>(sizeof(Keyword)) * kKeywordCapacity, kBlockCleared));
-    gTable.stringPool = static_cast<char*>(AllocBlock(kStringPoolBytes, kBlockCleared));
+    Definitions().keywords.stringPool =
+        static_cast<char*>(AllocBlock(kStringPoolBytes, kBlockCleared));
     RegisterFixedKeywords();
 }
 
 void ResetKeywordTable() {
-    if (gTable.entries == nullptr || gTable.stringPool == nullptr) {
+    if (Definitions().keywords.entries == nullptr || Definitions().keywords.stringPool == nullptr) {
         InitKeywordTable();
         return;
     }
-    FillBytes(gTable.stringPool, kStringPoolBytes, 0);
-    gTable.count = 0;
-    gTable.lastValue = 0;
+    FillBytes(Definitions().keywords.stringPool, kStringPoolBytes, 0);
+    Definitions().keywords.count = 0;
+    Definitions().keywords.lastValue = 0;
     ClearIndex();
     RegisterFixedKeywords();
 }
@@ -242,7 +248,7 @@ void RegisterValueName(const char* name, int32_t value) {
 }
 
 void RegisterStringName(const char* name, const char* text) {
-    if (gTable.stringPool == nullptr) {
+    if (Definitions().keywords.stringPool == nullptr) {
         return;
     }
     // The text goes in whole (cut to 254 characters) or not at all, entry included.
@@ -250,7 +256,8 @@ void RegisterStringName(const char* name, const char* text) {
     if (length > kStringTextCopySize - 1) {
         length = kStringTextCopySize - 1;
     }
-    if (gTable.poolNext + length + 1 > gTable.stringPool + kStringPoolBytes) {
+    if (Definitions().keywords.poolNext + length + 1 >
+        Definitions().keywords.stringPool + kStringPoolBytes) {
         ReportError("string pool full (%d bytes): the string \"%s\" is dropped", kStringPoolBytes,
                     name);
         return;
@@ -259,12 +266,13 @@ void RegisterStringName(const char* name, const char* text) {
     if (entry == nullptr) {
         return;
     }
-    entry->text = gTable.poolNext;
-    gTable.poolNext = CopyLimited(text, gTable.poolNext, kStringTextCopySize) + 1;
+    entry->text = Definitions().keywords.poolNext;
+    Definitions().keywords.poolNext =
+        CopyLimited(text, Definitions().keywords.poolNext, kStringTextCopySize) + 1;
 }
 
 KeywordId LookupKeyword(TextCursor& cursor) {
-    gTable.lastValue = 0;
+    Definitions().keywords.lastValue = 0;
     if (*cursor == 0) {
         return 0;
     }
@@ -285,21 +293,21 @@ KeywordId LookupKeyword(TextCursor& cursor) {
     if (first == 0) {
         return 0;
     }
-    const Keyword& entry = gTable.entries[first];
+    const Keyword& entry = Definitions().keywords.entries[first];
     cursor += entry.length;
-    gTable.lastValue = entry.value;
+    Definitions().keywords.lastValue = entry.value;
     return entry.id;
 }
 
 int32_t LastKeywordValue() {
-    return gTable.lastValue;
+    return Definitions().keywords.lastValue;
 }
 
 const Keyword* KeywordEntry(KeywordId id) {
-    if (id < 0 || id >= gTable.count) {
+    if (id < 0 || id >= Definitions().keywords.count) {
         return nullptr;
     }
-    return &gTable.entries[id];
+    return &Definitions().keywords.entries[id];
 }
 
 CommandHandler KeywordHandler(KeywordId id) {
@@ -313,9 +321,10 @@ const char* KeywordText(KeywordId id) {
 }
 
 int16_t KeywordCount() {
-    return gTable.count;
+    return Definitions().keywords.count;
 }
 
 int32_t StringPoolBytesUsed() {
-    return static_cast<int32_t>(gTable.poolNext - gTable.stringPool);
+    return static_cast<int32_t>(Definitions().keywords.poolNext -
+                                Definitions().keywords.stringPool);
 }

@@ -2,12 +2,11 @@
 // drawing target's clip rectangle, and draws its strings and numbers along that line.
 // The drawing, presenting and input come from hooks that other subsystems install.
 #include "deflang/print_statement.h"
-#include "deflang/reading_findings.h"
+#include "deflang/definition_state.h"
 
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
-
-Point2 PrintPosition;
 
 namespace {
 
@@ -15,28 +14,27 @@ constexpr int16_t kPrintTextLimit = 255;
 constexpr Fixed kFirstLineDrop = 2 * kFixedOne;
 constexpr Fixed kLineHeight = 10 * kFixedOne;
 
-PrintHooks gHooks;
-
 void StartPrintLine() {
     Rect clip;
-    if (gHooks.drawingTargetClip != nullptr) {
-        gHooks.drawingTargetClip(&clip);
+    if (Definitions().printHooks.drawingTargetClip != nullptr) {
+        Definitions().printHooks.drawingTargetClip(&clip);
     }
-    if (FixedToInt(PrintPosition.x) == 0 && FixedToInt(PrintPosition.y) == 0) {
-        PrintPosition.x = clip.left;
-        PrintPosition.y = FixedAdd(clip.top, kFirstLineDrop);
-        if (gHooks.clearRect != nullptr) {
-            gHooks.clearRect(&clip);
+    if (FixedToInt(Definitions().PrintPosition.x) == 0 &&
+        FixedToInt(Definitions().PrintPosition.y) == 0) {
+        Definitions().PrintPosition.x = clip.left;
+        Definitions().PrintPosition.y = FixedAdd(clip.top, kFirstLineDrop);
+        if (Definitions().printHooks.clearRect != nullptr) {
+            Definitions().printHooks.clearRect(&clip);
         }
     } else {
-        PrintPosition.x = clip.left;
-        PrintPosition.y = FixedAdd(PrintPosition.y, kLineHeight);
+        Definitions().PrintPosition.x = clip.left;
+        Definitions().PrintPosition.y = FixedAdd(Definitions().PrintPosition.y, kLineHeight);
     }
 }
 
 void ShowScreen() {
-    if (gHooks.presentScreen != nullptr) {
-        gHooks.presentScreen();
+    if (Definitions().printHooks.presentScreen != nullptr) {
+        Definitions().printHooks.presentScreen();
     }
 }
 
@@ -44,57 +42,52 @@ void ShowScreen() {
 // state only changes while messages are handled. It ends early when the program ends.
 void WaitForClick() {
     ShowScreen();
-    if (gHooks.isLeftButtonDown == nullptr || gHooks.pumpMessages == nullptr) {
+    if (Definitions().printHooks.isLeftButtonDown == nullptr ||
+        Definitions().printHooks.pumpMessages == nullptr) {
         return;
     }
-    while (!gHooks.isLeftButtonDown()) {
-        if (!gHooks.pumpMessages()) {
+    while (!Definitions().printHooks.isLeftButtonDown()) {
+        if (!Definitions().printHooks.pumpMessages()) {
             return;
         }
     }
-    while (gHooks.isLeftButtonDown()) {
-        if (!gHooks.pumpMessages()) {
+    while (Definitions().printHooks.isLeftButtonDown()) {
+        if (!Definitions().printHooks.pumpMessages()) {
             return;
         }
     }
+}
+
+// STRING text and VALUE expression draw along the line; WAITCLICK holds the screen.
+bool ReadPrintItem(KeywordId item, TextCursor& cursor) {
+    if (item == kKeywordString) {
+        char text[kPrintTextLimit + 1];
+        ReadString(cursor, text, kPrintTextLimit);
+        if (Definitions().printHooks.drawText != nullptr) {
+            Definitions().printHooks.drawText(text, &Definitions().PrintPosition);
+        }
+    } else if (item == kKeywordValue) {
+        const int32_t value = EvaluateExpression(cursor);
+        if (Definitions().printHooks.drawNumber != nullptr) {
+            Definitions().printHooks.drawNumber(value, &Definitions().PrintPosition);
+        }
+    } else if (item == kKeywordWaitClick) {
+        WaitForClick();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 void SetPrintHooks(const PrintHooks& hooks) {
-    gHooks = hooks;
+    Definitions().printHooks = hooks;
 }
 
 int32_t PrintHandler(TextCursor& cursor) {
     StartPrintLine();
-    char text[kPrintTextLimit + 1];
-    bool more = true;
-    while (more) {
-        const TextCursor itemStart = cursor;
-        const KeywordId item = NextKeyword(cursor);
-        switch (item) {
-        case kKeywordString:
-            ReadString(cursor, text, kPrintTextLimit);
-            if (gHooks.drawText != nullptr) {
-                gHooks.drawText(text, &PrintPosition);
-            }
-            break;
-        case kKeywordValue: {
-            int32_t value = EvaluateExpression(cursor);
-            if (gHooks.drawNumber != nullptr) {
-                gHooks.drawNumber(value, &PrintPosition);
-            }
-            break;
-        }
-        case kKeywordWaitClick:
-            WaitForClick();
-            break;
-        default:
-            ReportBlockEnd("PRINT", item, itemStart);
-            more = false;
-            break;
-        }
-    }
+    ReadBlockItems(cursor, "PRINT", ReadPrintItem);
     ShowScreen();
     return 0;
 }

@@ -26,7 +26,4 @@ struct PrintHooks {
 
 void SetPrintHooks(const PrintHooks& hooks);
 
-// The pen of the next PRINT line; (0, 0) until the first block, which clears the target.
-extern Point2 PrintPosition;
-
 int32_t PrintHandler(TextCursor& cursor);

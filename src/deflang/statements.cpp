@@ -4,7 +4,9 @@
 // the real file it runs, so a file that would insert one of them again is found whatever
 // spelling names it.
 #include "deflang/statements.h"
+#include "deflang/definition_state.h"
 
+#include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 #include "deflang/reading_findings.h"
@@ -20,18 +22,18 @@ namespace {
 constexpr int16_t kStatementNameLimit = 31;
 constexpr int16_t kDefineLimit = 255;
 
+} // namespace
+
 struct InsertionLink {
     std::string file; // the host path of the file this link runs
     const InsertionLink* outer = nullptr;
 };
 
-const InsertionLink* gInnermost = nullptr;
-int gFilesThisRun = 0;
-int64_t gHeldBytes = 0;
-bool gFileBoundTold = false;
+namespace {
 
 bool IsBeingRun(const std::string& file) {
-    for (const InsertionLink* link = gInnermost; link != nullptr; link = link->outer) {
+    for (const InsertionLink* link = Definitions().innermostFile; link != nullptr;
+         link = link->outer) {
         if (link->file == file) {
             return true;
         }
@@ -41,17 +43,18 @@ bool IsBeingRun(const std::string& file) {
 
 // The file's text, or none after telling the author which bound kept it from being read.
 DefinitionText ReadWithinBounds(const char* name) {
-    if (gFilesThisRun >= kMaxFilesPerRun) {
-        if (!gFileBoundTold) {
-            gFileBoundTold = true;
+    if (Definitions().filesThisRun >= kMaxFilesPerRun) {
+        if (!Definitions().fileBoundTold) {
+            Definitions().fileBoundTold = true;
             ReportError("more than %d definition files read in one run: \"%s\" and every file "
                         "after it are not read",
                         kMaxFilesPerRun, name);
         }
         return DefinitionText{};
     }
-    ++gFilesThisRun;
-    DefinitionText text = ReadDefinitionText(name, kMaxHeldDefinitionBytes - gHeldBytes);
+    ++Definitions().filesThisRun;
+    DefinitionText text =
+        ReadDefinitionText(name, kMaxHeldDefinitionBytes - Definitions().heldBytes);
     if (text.refusal == TextRefusal::OverBudget) {
         ReportError("\"%s\" (%lld bytes) is not read: the definition text held at once would "
                     "pass %d bytes",
@@ -65,13 +68,31 @@ DefinitionText ReadWithinBounds(const char* name) {
     return text;
 }
 
+// VALUE name expression, or STRING name text.
+bool ReadDefineItem(KeywordId item, TextCursor& cursor) {
+    char name[kDefineLimit + 1];
+    if (item == kKeywordValue) {
+        ReadString(cursor, name, kDefineLimit);
+        const int32_t value = EvaluateExpression(cursor);
+        RegisterValueName(name, value);
+    } else if (item == kKeywordString) {
+        char text[kDefineLimit + 1];
+        ReadString(cursor, name, kDefineLimit);
+        ReadString(cursor, text, kDefineLimit);
+        RegisterStringName(name, text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RunDefinitionFile(const char* name) {
-    if (gInnermost == nullptr) {
-        gFilesThisRun = 0;
-        gHeldBytes = 0;
-        gFileBoundTold = false;
+    if (Definitions().innermostFile == nullptr) {
+        Definitions().filesThisRun = 0;
+        Definitions().heldBytes = 0;
+        Definitions().fileBoundTold = false;
     }
     // The tree stands still while a level is read: each directory is listed once.
     ContentListingHold listings;
@@ -94,9 +115,9 @@ void RunDefinitionFile(const char* name) {
         return;
     }
     const int64_t held = read.fileBytes + 1;
-    gHeldBytes += held;
-    link.outer = gInnermost;
-    gInnermost = &link;
+    Definitions().heldBytes += held;
+    link.outer = Definitions().innermostFile;
+    Definitions().innermostFile = &link;
     TextCursor cursor = static_cast<const char*>(text->data);
     // Findings are placed in this file while it runs; the path is named from the content
     // directory, as an author's editor would open it.
@@ -107,8 +128,8 @@ void RunDefinitionFile(const char* name) {
     PushDiagnosticFrame(&frame);
     RunStatements(cursor);
     PopDiagnosticFrame();
-    gInnermost = link.outer;
-    gHeldBytes -= held;
+    Definitions().innermostFile = link.outer;
+    Definitions().heldBytes -= held;
     FreeHandle(text);
 }
 
@@ -143,29 +164,10 @@ void RunStatements(TextCursor& cursor) {
 }
 
 int32_t DefineHandler(TextCursor& cursor) {
-    char name[kDefineLimit + 1];
-    char text[kDefineLimit + 1];
-    for (;;) {
-        const TextCursor itemStart = cursor;
-        const KeywordId item = NextKeyword(cursor);
-        switch (item) {
-        case kKeywordValue: {
-            ReadString(cursor, name, kDefineLimit);
-            int32_t value = EvaluateExpression(cursor);
-            RegisterValueName(name, value);
-            break;
-        }
-        case kKeywordString:
-            ReadString(cursor, name, kDefineLimit);
-            ReadString(cursor, text, kDefineLimit);
-            RegisterStringName(name, text);
-            break;
-        case kKeywordCloseBrace:
-            return 0;
-        default:
-            ReportBlockEnd("DEFINE", item, itemStart);
-            SkipToBlockEnd(cursor);
-            return 0;
-        }
+    // Any other item skips what is left of the block; its '}' then stands where the statement
+    // loop reads, and the file ends there.
+    if (ReadBlockItems(cursor, "DEFINE", ReadDefineItem) != kKeywordCloseBrace) {
+        SkipToBlockEnd(cursor);
     }
+    return 0;
 }

@@ -1,5 +1,6 @@
 // The one diagnostics sink and the stack of definition files being read.
 #include "findings/diagnostics.h"
+#include "findings/findings_state.h"
 
 #include "platform/content_files.h"
 
@@ -9,9 +10,10 @@
 namespace {
 
 DiagnosticSink gSink = nullptr;
-void* gContext = nullptr;
-DiagnosticFrame* gInnermost = nullptr;
-LoadTally gTally;
+void* gSinkContext = nullptr;
+FindingsState* gBound = nullptr;
+// What an unbound sink reads as: nobody listens and nothing was read.
+const LoadTally kNoTally;
 
 void Report(DiagnosticSeverity severity, const char* format, va_list arguments) {
     char message[512];
@@ -19,12 +21,13 @@ void Report(DiagnosticSeverity severity, const char* format, va_list arguments) 
     Diagnostic diagnostic;
     diagnostic.severity = severity;
     diagnostic.message = message;
-    if (gInnermost != nullptr) {
-        diagnostic.file = gInnermost->file;
-        if (gInnermost->text != nullptr && gInnermost->cursor != nullptr)
-            diagnostic.line = LineOfPosition(gInnermost->text, *gInnermost->cursor);
+    const DiagnosticFrame* innermost = gBound != nullptr ? gBound->innermost : nullptr;
+    if (innermost != nullptr) {
+        diagnostic.file = innermost->file;
+        if (innermost->text != nullptr && innermost->cursor != nullptr)
+            diagnostic.line = LineOfPosition(innermost->text, *innermost->cursor);
     }
-    gSink(diagnostic, gContext);
+    gSink(diagnostic, gSinkContext);
 }
 
 // Two files whose names differ only in letter case work here (the first in name order
@@ -37,9 +40,13 @@ void ReportAmbiguousName(const char* directory, const char* asked, const char* c
 
 } // namespace
 
+void BindFindingsState(FindingsState* state) {
+    gBound = state;
+}
+
 void SetDiagnosticSink(DiagnosticSink sink, void* context) {
     gSink = sink;
-    gContext = context;
+    gSinkContext = context;
     SetAmbiguousNameHook(sink != nullptr ? ReportAmbiguousName : nullptr);
 }
 
@@ -48,23 +55,25 @@ bool DiagnosticsWanted() {
 }
 
 void ResetLoadTally() {
-    gTally = LoadTally{};
+    if (gBound != nullptr)
+        gBound->tally = LoadTally{};
 }
 
 const LoadTally& CurrentLoadTally() {
-    return gTally;
+    return gBound != nullptr ? gBound->tally : kNoTally;
 }
 
 void TallyImageRead() {
-    ++gTally.images;
+    if (gBound != nullptr)
+        ++gBound->tally.images;
 }
 
 void TallyStatement(int32_t keywordId, bool madeObject) {
-    if (keywordId < 0 || keywordId >= kTalliedKeywords)
+    if (gBound == nullptr || keywordId < 0 || keywordId >= kTalliedKeywords)
         return;
-    ++gTally.statements[keywordId];
+    ++gBound->tally.statements[keywordId];
     if (madeObject)
-        ++gTally.objectsMade[keywordId];
+        ++gBound->tally.objectsMade[keywordId];
 }
 
 const char* ProgramPathForFindings(const char* programPath) {
@@ -74,18 +83,20 @@ const char* ProgramPathForFindings(const char* programPath) {
 }
 
 void PushDiagnosticFrame(DiagnosticFrame* frame) {
-    ++gTally.definitionFiles;
-    frame->outer = gInnermost;
-    gInnermost = frame;
+    if (gBound == nullptr)
+        return;
+    ++gBound->tally.definitionFiles;
+    frame->outer = gBound->innermost;
+    gBound->innermost = frame;
 }
 
 void PopDiagnosticFrame() {
-    if (gInnermost != nullptr)
-        gInnermost = gInnermost->outer;
+    if (gBound != nullptr && gBound->innermost != nullptr)
+        gBound->innermost = gBound->innermost->outer;
 }
 
 void ReportWarning(const char* format, ...) {
-    if (gSink == nullptr)
+    if (!DiagnosticsWanted())
         return;
     va_list arguments;
     va_start(arguments, format);
@@ -94,7 +105,7 @@ void ReportWarning(const char* format, ...) {
 }
 
 void ReportError(const char* format, ...) {
-    if (gSink == nullptr)
+    if (!DiagnosticsWanted())
         return;
     va_list arguments;
     va_start(arguments, format);
@@ -103,9 +114,10 @@ void ReportError(const char* format, ...) {
 }
 
 int32_t LineInCurrentFile(const char* position) {
-    if (gInnermost == nullptr || gInnermost->text == nullptr)
+    const DiagnosticFrame* innermost = gBound != nullptr ? gBound->innermost : nullptr;
+    if (innermost == nullptr || innermost->text == nullptr)
         return 0;
-    return LineOfPosition(gInnermost->text, position);
+    return LineOfPosition(innermost->text, position);
 }
 
 int32_t LineOfPosition(const char* text, const char* position) {

@@ -3,15 +3,10 @@
 #pragma once
 
 #include "geometry/fixed.h"
+#include "geometry/math_state.h"
 
 constexpr int kSineEntries = 512;
 constexpr int kRandomEntries = 8192;
-
-// Built by InitMathTables.
-extern Fixed* SineTable;
-extern int16_t* RandomTable;
-// Shared by every user of NextRandomEntry; only grows.
-extern int32_t RandomIndex;
 
 // The linear congruential generator that shuffles the random table. It starts at 1 and is
 // never reseeded, so the table is the same on every run.

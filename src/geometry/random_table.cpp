@@ -1,11 +1,9 @@
 // The shuffled random table: a fixed permutation of 0 to 8,191 made by swapping pairs drawn
 // from a linear congruential generator, and the one running index every user draws through.
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 
 #include <utility>
-
-int16_t* RandomTable = nullptr;
-int32_t RandomIndex = 0;
 
 namespace {
 
@@ -35,6 +33,6 @@ void BuildRandomTable(int16_t* table) {
 // The index moves on before the read, so the first entry drawn is entry 1. It wraps rather
 // than overflowing after 2^31 draws.
 int16_t NextRandomEntry() {
-    RandomIndex = static_cast<int32_t>(static_cast<uint32_t>(RandomIndex) + 1u);
-    return RandomTable[RandomIndex & kIndexMask];
+    Math().RandomIndex = static_cast<int32_t>(static_cast<uint32_t>(Math().RandomIndex) + 1u);
+    return Math().RandomTable[Math().RandomIndex & kIndexMask];
 }

@@ -1,10 +1,9 @@
 // The sine table: 512 steps to the turn, built once in double precision; at run time a sine
 // or cosine is one table read, with no interpolation between entries.
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 
 #include <cmath>
-
-Fixed* SineTable = nullptr;
 
 namespace {
 
@@ -23,7 +22,7 @@ void BuildSineTable(Fixed* table) {
 }
 
 Fixed SinLookup(Angle angle) {
-    return SineTable[angle >> kAngleToIndexShift];
+    return Math().SineTable[angle >> kAngleToIndexShift];
 }
 
 Fixed CosLookup(Angle angle) {

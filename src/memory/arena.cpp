@@ -2,6 +2,7 @@
 // pool, the first master block and the free space, and the conversion of arena addresses to
 // the 32-bit references the definition language carries.
 #include "memory/arena_internal.h"
+#include "memory/memory_state.h"
 #include "platform/global_memory.h"
 
 #include <new>
@@ -10,8 +11,7 @@ using namespace memory_detail;
 
 namespace {
 
-HGLOBAL gGlobalBlock = nullptr;
-ArenaHeader* gArena = nullptr;
+MemoryState* gBound = nullptr;
 
 constexpr int kAddedMasterBlocks = kMasterBlocksAtStart - 1;
 
@@ -37,23 +37,30 @@ bool IsPlacedBlock(const ArenaHeader& arena, const MasterEntry* entry) {
 
 } // namespace memory_detail
 
+void BindMemoryState(MemoryState* state) {
+    gBound = state;
+}
+
+void ReleaseMemory() {
+    if (gBound == nullptr || gBound->globalBlock == nullptr)
+        return;
+    GlobalUnlock(gBound->globalBlock);
+    GlobalFree(gBound->globalBlock);
+    *gBound = MemoryState{};
+}
+
 void InitMemory() {
     // A fresh start gives back the previous arena; nothing may still point into it.
-    if (gGlobalBlock != nullptr) {
-        GlobalUnlock(gGlobalBlock);
-        GlobalFree(gGlobalBlock);
-        gGlobalBlock = nullptr;
-        gArena = nullptr;
-    }
+    ReleaseMemory();
     // Asked for zeroed: the arena then starts all zero without a pass over its 2,000,000
     // bytes, and pages the program never uses are never touched.
-    gGlobalBlock =
-        GlobalAlloc(GMEM_NOCOMPACT | GMEM_NOT_BANKED | GMEM_ZEROINIT, kArenaRequestBytes);
-    if (gGlobalBlock == nullptr) {
+    HGLOBAL& globalBlock = gBound->globalBlock;
+    globalBlock = GlobalAlloc(GMEM_NOCOMPACT | GMEM_NOT_BANKED | GMEM_ZEROINIT, kArenaRequestBytes);
+    if (globalBlock == nullptr) {
         StopExhausted("Quarvelin: memory arena unavailable: the system cannot supply 4,000,000 "
                       "bytes of global memory");
     }
-    auto p = reinterpret_cast<uintptr_t>(GlobalLock(gGlobalBlock));
+    auto p = reinterpret_cast<uintptr_t>(GlobalLock(globalBlock));
     // The next multiple of 8 above p; the second half of the block is never touched.
     auto* base = reinterpret_cast<uint8_t*>((p + 8) & ~uintptr_t{7});
 
@@ -70,7 +77,7 @@ void InitMemory() {
     arena->root = &arena->nodePool[0];
     arena->root->start = arena->freeStart;
     arena->root->end = arena->end;
-    gArena = arena;
+    gBound->arena = arena;
 
     // The further master blocks are the first blocks placed; their entries come from the
     // first master block's first slots.
@@ -83,20 +90,22 @@ void InitMemory() {
 }
 
 ArenaHeader* Arena() {
-    return gArena;
+    return gBound != nullptr ? gBound->arena : nullptr;
 }
 
 uint32_t ArenaRef(const void* address) {
     const auto* at = static_cast<const uint8_t*>(address);
-    if (gArena == nullptr || at == nullptr || at < gArena->start || at > gArena->end) {
+    const ArenaHeader* arena = Arena();
+    if (arena == nullptr || at == nullptr || at < arena->start || at > arena->end) {
         return 0;
     }
-    return static_cast<uint32_t>(at - gArena->start);
+    return static_cast<uint32_t>(at - arena->start);
 }
 
 void* ArenaAddress(uint32_t ref) {
-    if (gArena == nullptr || ref == 0 || ref > static_cast<uint32_t>(kManagedBytes)) {
+    ArenaHeader* arena = Arena();
+    if (arena == nullptr || ref == 0 || ref > static_cast<uint32_t>(kManagedBytes)) {
         return nullptr;
     }
-    return gArena->start + ref;
+    return arena->start + ref;
 }

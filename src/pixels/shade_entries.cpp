@@ -1,7 +1,12 @@
 // The shade table's storage and the look-up every drawer makes through it.
+#include "pixels/pixel_state.h"
 #include "pixels/shade_table.h"
 
 #include <algorithm>
+
+void BindPixelTables(PixelTables* tables) {
+    bound_state::pixels = tables;
+}
 
 uint16_t ClampShadeOffset(int32_t offset) {
     if (offset < 0) {
@@ -11,11 +16,11 @@ uint16_t ClampShadeOffset(int32_t offset) {
 }
 
 const uint16_t* ShadeEntries(uint16_t shadeOffset) {
-    if (ShadeTable == nullptr)
+    if (Pixels().ShadeTable == nullptr)
         return nullptr;
-    int32_t entries = ShadeTable[0];
+    int32_t entries = Pixels().ShadeTable[0];
     if (entries < 256)
         return nullptr;
     int32_t offset = std::min<int32_t>(shadeOffset, entries - 256);
-    return ShadeTable + kShadeTableHeaderWords + offset;
+    return Pixels().ShadeTable + kShadeTableHeaderWords + offset;
 }

@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
+#include "pixels/pixel_state.h"
+
 constexpr int kShadeTableHeaderWords = 2;
 constexpr int32_t kShadeTableEntries = 8 * 16 * 256;
 // The largest shade offset whose 256 values all lie inside the table.
 constexpr uint16_t kMaxShadeOffset = kShadeTableEntries - 256;
-
-inline uint16_t* ShadeTable = nullptr;
 
 // Shade offsets from definition text are held to kMaxShadeOffset, so that the offset plus
 // any 8-bit value stays inside the table; negative values become 0.

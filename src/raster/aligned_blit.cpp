@@ -44,7 +44,7 @@ Rect MirroredPart(const Rect& visible, const Rect& destination, uint16_t flags) 
     return part;
 }
 
-bool PlanBlit(const Bitmap* texture, Bitmap* target, const Rect* sourceRect,
+bool PlanBlit(const Bitmap* texture, const FaceTarget& target, const Rect* sourceRect,
               const Rect& destination, uint16_t flags, BlitPlan* plan) {
     plan->colours = FaceColours(texture);
     if (plan->colours == nullptr)
@@ -73,7 +73,7 @@ bool PlanBlit(const Bitmap* texture, Bitmap* target, const Rect* sourceRect,
                    static_cast<ptrdiff_t>(FixedToInt(source.top)) * texture->rowBytes +
                    FixedToInt(source.left);
 
-    const int32_t pitch = TargetPitch(target);
+    const int32_t pitch = TargetPitch(target.bitmap);
     const bool flipRows = (flags & FLIPV) != 0;
     const bool flipColumns = (flags & FLIPH) != 0;
     const int32_t firstRow = flipRows ? FixedToInt(visible.bottom) - 1 : FixedToInt(visible.top);
@@ -81,7 +81,8 @@ bool PlanBlit(const Bitmap* texture, Bitmap* target, const Rect* sourceRect,
         flipColumns ? FixedToInt(visible.right) - 1 : FixedToInt(visible.left);
     plan->rowStep = flipRows ? -pitch : pitch;
     plan->columnStep = flipColumns ? -1 : 1;
-    plan->first = TargetPixels(target) + static_cast<ptrdiff_t>(firstRow) * pitch + firstColumn;
+    plan->first =
+        TargetPixels(target.bitmap) + static_cast<ptrdiff_t>(firstRow) * pitch + firstColumn;
     return true;
 }
 
@@ -118,9 +119,9 @@ AlignedBlit ChooseAlignedBlit(uint16_t flags) {
     return AlignedBlit::TransparentLighten;
 }
 
-void BlitAlignedFace(const Bitmap* texture, Bitmap* target, const Rect* sourceRect,
+void BlitAlignedFace(const Bitmap* texture, const FaceTarget& target, const Rect* sourceRect,
                      const Rect* destination, uint16_t flags) {
-    if (!CanDrawFace(texture, target) || destination == nullptr)
+    if (!CanDrawFace(texture, target.bitmap) || destination == nullptr)
         return;
     flags = MergeRenderFlags(texture->renderFlags, flags);
     BlitPlan plan;

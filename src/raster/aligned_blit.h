@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "geometry/rect.h"
+#include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
 
 enum class AlignedBlit : uint8_t {
@@ -24,7 +25,7 @@ enum class AlignedBlit : uint8_t {
 AlignedBlit ChooseAlignedBlit(uint16_t flags);
 
 // Draws sourceRect (null: the texture's clip rectangle) into destination, limited by the
-// target's clip rectangle. flags merge with the texture's own; FLIPV puts the source's top
-// row at the bottom, FLIPH its left column at the right.
-void BlitAlignedFace(const Bitmap* texture, Bitmap* target, const Rect* sourceRect,
+// target's clip. flags merge with the texture's own; FLIPV puts the source's top row at the
+// bottom, FLIPH its left column at the right.
+void BlitAlignedFace(const Bitmap* texture, const FaceTarget& target, const Rect* sourceRect,
                      const Rect* destination, uint16_t flags);

@@ -7,12 +7,11 @@
 #include <algorithm>
 
 #include "raster/aligned_blit.h"
+#include "raster/face_target.h"
 #include "raster/general_quad.h"
 #include "raster/trapezoid_fill.h"
 #include "resource_files/bitmap.h"
 #include "resource_files/render_flags.h"
-
-RasterView FaceView;
 
 namespace {
 
@@ -27,7 +26,7 @@ bool IsAlignedRectangle(const FaceQuad& q) {
 // The destination rectangle from the full corner values; a face drawn upside down or
 // mirrored says so in FLIPV and FLIPH.
 void BlitRectangle(const FaceQuad& q, Bitmap* texture, const Rect* sourceRect, uint16_t flags,
-                   Bitmap* target) {
+                   const FaceTarget& target) {
     const Point2* p = q.p;
     const Rect destination{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y),
                            std::max(p[0].x, p[1].x), std::max(p[0].y, p[3].y)};
@@ -55,23 +54,23 @@ bool BeyondClip(const FaceQuad& q, const Rect& clip) {
 
 } // namespace
 
-void DrawFace(const FaceQuad* face, Bitmap* texture, const Rect* sourceRect, int16_t depth0,
-              int16_t depth1, uint16_t shade, uint16_t flags) {
+void DrawFace(const FaceView& view, const FaceQuad* face, Bitmap* texture, const Rect* sourceRect,
+              int16_t depth0, int16_t depth1, uint16_t shade, uint16_t flags) {
     if (face == nullptr || texture == nullptr)
         return;
     if (flags == 0)
         flags = texture->renderFlags;
     if (shade != 0)
         texture->shadeOffset = shade;
-    Bitmap* target = FaceView.target;
-    if (target == nullptr)
+    const FaceTarget& target = view.target;
+    if (target.bitmap == nullptr)
         return;
 
     FaceQuad q;
-    RotateFace(face, &q, FaceView.heading);
-    if (BeyondClip(q, target->clipRect))
+    RotateFace(face, &q, view.heading, view.viewCentre);
+    if (BeyondClip(q, target.clip))
         return;
-    if ((FaceView.heading & kQuarterTurnFraction) != 0) {
+    if ((view.heading & kQuarterTurnFraction) != 0) {
         FillGeneralQuad(&q, texture, sourceRect, depth0, depth1, target);
         return;
     }

@@ -1,7 +1,8 @@
-// The one entry through which everything textured reaches the screen: cube faces and
-// sprites of the world traversal and the actors. The caller projects a face into target
-// pixels as seen with heading 0; DrawFace turns it about the view centre by the heading,
-// settles the render mode and hands it to the blit or filler that its shape allows.
+// The one entry through which everything textured is drawn: cube faces and sprites of the
+// world traversal and the actors. The caller projects a face into target pixels as seen with
+// heading 0 and says in a view record where it lands and how the view is turned; DrawFace
+// turns the face about the view centre by the heading, settles the render mode and hands it
+// to the blit or filler that its shape allows.
 #pragma once
 
 #include <cstdint>
@@ -19,22 +20,28 @@ struct FaceQuad {
     Point2 p[4];
 };
 
-// What the rasteriser needs of the camera: the 16-bit target drawn into (limited by its clip
-// rectangle), the view centre faces turn about and the heading they turn by. The camera
-// sets it; the rasteriser never reads the camera itself.
-struct RasterView {
-    Bitmap* target = nullptr;
+// Where faces land: a 16-bit bitmap and the part of it they may touch. The clip is held
+// inside the bitmap's bounds before any pixel is written.
+struct FaceTarget {
+    Bitmap* bitmap = nullptr;
+    Rect clip;
+};
+
+// What DrawFace needs of the camera: where faces land, the view centre they turn about and
+// the heading they turn by. The world builds one from its camera for each frame; the
+// rasteriser never reads the camera itself.
+struct FaceView {
+    FaceTarget target;
     Point2 viewCentre;
     Angle heading = 0;
 };
-extern RasterView FaceView;
 
-// Draws the face with the texture (8 bits per pixel). sourceRect null means the texture's
-// clip rectangle; callers keep it inside the texture. depth0 is the depth of P0-P1, depth1
-// that of P3-P2, both positive. shade 0 keeps the texture's shade offset, any other value is
-// stored into the texture first; flags 0 mean the texture's own render flags.
-void DrawFace(const FaceQuad* face, Bitmap* texture, const Rect* sourceRect, int16_t depth0,
-              int16_t depth1, uint16_t shade, uint16_t flags);
+// Draws the face with the texture (8 bits per pixel) as seen in view. sourceRect null means
+// the texture's clip rectangle; callers keep it inside the texture. depth0 is the depth of
+// P0-P1, depth1 that of P3-P2, both positive. shade 0 keeps the texture's shade offset, any
+// other value is stored into the texture first; flags 0 mean the texture's own render flags.
+void DrawFace(const FaceView& view, const FaceQuad* face, Bitmap* texture, const Rect* sourceRect,
+              int16_t depth0, int16_t depth1, uint16_t shade, uint16_t flags);
 
-// The four corners of source turned about FaceView's view centre by heading.
-void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading);
+// The four corners of source turned about centre by heading.
+void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading, Point2 centre);

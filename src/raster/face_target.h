@@ -8,6 +8,7 @@
 
 #include "geometry/rect.h"
 #include "pixels/shade_table.h"
+#include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
 
 // An 8-bit texture with pixels and a 16-bit target with pixels.
@@ -17,11 +18,11 @@ inline bool CanDrawFace(const Bitmap* texture, const Bitmap* target) {
            texture->pixels->data != nullptr && target->pixels->data != nullptr;
 }
 
-// The target's clip rectangle held inside its bounds, so that a clip set too wide can never
+// The target's clip held inside its bitmap's bounds, so that a clip set too wide can never
 // lead a span outside the pixels.
-inline Rect DrawableClip(const Bitmap* target) {
+inline Rect DrawableClip(const FaceTarget& target) {
     Rect clip;
-    RectIntersect(&target->clipRect, &target->bounds, &clip);
+    RectIntersect(&target.clip, &target.bitmap->bounds, &clip);
     return clip;
 }
 

@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 #include "raster/face_target.h"
-#include "raster/texel_quotient.h"
 
 namespace {
 
@@ -36,91 +35,62 @@ QuadSpanEnd TakeEnd(QuadEdge* e) {
     return end;
 }
 
-// Pixels are sampled a chunk at a time: the reciprocals of w for the whole chunk first, two
-// divisions in one instruction, then the texels.
-constexpr int kChunk = 16;
-using Double2 = double __attribute__((vector_size(16)));
-
-// Interpolant j of a span: the start plus j steps, exact in doubles because all of them are
-// whole numbers below 2^41.
-struct SpanInterpolants {
-    double w;
-    double uw;
-    double vw;
-    double dw;
-    double duw;
-    double dvw;
-};
-
 // The texel at column u of row v. The truncated steps can carry a span's end a texel or more
 // past the source, even past the texture's side: the address v * row bytes + u then names a
 // texel of the next (or previous) row, which is the one drawn. Only an address outside the
 // texture is held to the texel nearest (u, v).
-uint8_t TexelAt(const QuadFace& face, int32_t u, int32_t v) {
-    const int32_t at = v * face.texelRowBytes + u;
-    if (at >= 0 && at < face.textureHeight * face.texelRowBytes)
+uint8_t TexelAt(const QuadFace& face, int64_t u, int64_t v) {
+    const int64_t at = v * face.texelRowBytes + u;
+    if (at >= 0 && at < int64_t{face.textureHeight} * face.texelRowBytes)
         return face.texels[at];
-    return face.texels[std::clamp(v, 0, face.textureHeight - 1) * face.texelRowBytes +
-                       std::clamp(u, 0, face.textureWidth - 1)];
+    const int64_t row = std::clamp<int64_t>(v, 0, face.textureHeight - 1);
+    const int64_t column = std::clamp<int64_t>(u, 0, face.textureWidth - 1);
+    return face.texels[row * face.texelRowBytes + column];
 }
 
-// Pixel j of the span, first <= j < first + n, lies at d + direction * j and samples
-// interpolant j. kClamp keeps each address inside the texture; spans whose end texels lie
-// inside need no check, since uw / w and vw / w are monotonic along a span.
-template <bool kClamp>
-void SamplePixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t first, int32_t n,
-                  const SpanInterpolants& s) {
-    for (int32_t j0 = first; j0 < first + n; j0 += kChunk) {
-        double reciprocals[kChunk];
-        Double2 w = {s.w + j0 * s.dw, s.w + (j0 + 1) * s.dw};
-        for (int i = 0; i < kChunk; i += 2) {
-            // Past the span's end w may reach 0; those reciprocals are never used.
-            const Double2 r = 1.0 / (w < 1.0 ? 1.0 : w) * kTexelQuotientLift;
-            reciprocals[i] = r[0];
-            reciprocals[i + 1] = r[1];
-            w += 2 * s.dw;
-        }
-        const int32_t count = std::min(kChunk, first + n - j0);
-        double uw = s.uw + j0 * s.duw;
-        double vw = s.vw + j0 * s.dvw;
-        uint16_t* pixel = d + direction * j0;
-        for (int32_t i = 0; i < count; ++i) {
-            if (kClamp) {
-                *pixel = face.colours[TexelAt(face, BoundedTexelQuotient(uw, reciprocals[i]),
-                                              BoundedTexelQuotient(vw, reciprocals[i]))];
-            } else {
-                const int32_t u = TexelQuotient(uw, reciprocals[i]);
-                const int32_t v = TexelQuotient(vw, reciprocals[i]);
-                *pixel = face.colours[face.texels[v * face.texelRowBytes + u]];
-            }
-            pixel += direction;
-            uw += s.duw;
-            vw += s.dvw;
-        }
-    }
+// 1/z, u/z and v/z at one pixel of a span, or their steps from one pixel to the next.
+struct SpanInterpolants {
+    int64_t w = 0;
+    int64_t uw = 0;
+    int64_t vw = 0;
+};
+
+SpanInterpolants Advanced(SpanInterpolants at, const SpanInterpolants& step, int32_t steps) {
+    at.w += step.w * steps;
+    at.uw += step.uw * steps;
+    at.vw += step.vw * steps;
+    return at;
 }
 
-bool InsideTexture(int64_t uw, int64_t vw, int64_t w, const QuadFace& face) {
-    const int64_t u = uw / w;
-    const int64_t v = vw / w;
+bool InsideTexture(const SpanInterpolants& at, const QuadFace& face) {
+    const int64_t u = at.uw / at.w;
+    const int64_t v = at.vw / at.w;
     return u >= 0 && u < face.textureWidth && v >= 0 && v < face.textureHeight;
 }
 
-// Draws interpolants first to first + n - 1 of the span from at by step.
-void SpanPixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t first, int32_t n,
-                const int64_t (&at)[3], const int64_t (&step)[3]) {
-    const int32_t last = first + n - 1;
-    const bool inside =
-        InsideTexture(at[1] + step[1] * first, at[2] + step[2] * first, at[0] + step[0] * first,
-                      face) &&
-        InsideTexture(at[1] + step[1] * last, at[2] + step[2] * last, at[0] + step[0] * last, face);
-    const SpanInterpolants s{static_cast<double>(at[0]),   static_cast<double>(at[1]),
-                             static_cast<double>(at[2]),   static_cast<double>(step[0]),
-                             static_cast<double>(step[1]), static_cast<double>(step[2])};
-    if (inside)
-        SamplePixels<false>(face, d, direction, first, n, s);
+// n pixels from d, direction apart, the first at interpolants at. Each texel is the pair of
+// truncated quotients uw / w and vw / w: two divisions, true perspective. kClamp holds each
+// address inside the texture.
+template <bool kClamp>
+void SamplePixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t n,
+                  SpanInterpolants at, const SpanInterpolants& step) {
+    for (; n > 0; --n) {
+        const int64_t u = at.uw / at.w;
+        const int64_t v = at.vw / at.w;
+        *d = face.colours[kClamp ? TexelAt(face, u, v) : face.texels[v * face.texelRowBytes + u]];
+        d += direction;
+        at = Advanced(at, step, 1);
+    }
+}
+
+// A span whose two end texels lie in the texture needs no check on the way: w stays
+// positive along it, so uw / w and vw / w are monotonic from one end to the other.
+void SpanPixels(const QuadFace& face, uint16_t* d, int32_t direction, int32_t n,
+                const SpanInterpolants& at, const SpanInterpolants& step) {
+    if (InsideTexture(at, face) && InsideTexture(Advanced(at, step, n - 1), face))
+        SamplePixels<false>(face, d, direction, n, at, step);
     else
-        SamplePixels<true>(face, d, direction, first, n, s);
+        SamplePixels<true>(face, d, direction, n, at, step);
 }
 
 QuadCorner Corner(const Point2& p, Fixed u, Fixed v, int32_t z) {
@@ -154,47 +124,45 @@ void DrawQuadSpan(const QuadFace& face, const QuadSpan& span) {
     if (len == 0 || span.a.w <= 0 || span.b.w <= 0)
         return;
     const int32_t length = std::abs(len);
-    const int64_t step[3] = {(span.b.w - span.a.w) / length, (span.b.uw - span.a.uw) / length,
-                             (span.b.vw - span.a.vw) / length};
-    int64_t at[3] = {span.a.w, span.a.uw, span.a.vw};
-    const auto advance = [&](int32_t steps) {
-        for (int i = 0; i < 3; ++i)
-            at[i] += step[i] * steps;
-    };
+    const SpanInterpolants step{(span.b.w - span.a.w) / length, (span.b.uw - span.a.uw) / length,
+                                (span.b.vw - span.a.vw) / length};
+    SpanInterpolants at{span.a.w, span.a.uw, span.a.vw};
     uint16_t* row = face.pixels + static_cast<ptrdiff_t>(span.y) * face.pitch;
     int32_t x0 = ax;
     if (len > 0) {
+        // Rightwards: each pixel samples, then steps.
         if (x0 >= face.clipRight)
             return;
         int32_t n = bx - x0;
         if (face.clipLeft > x0) {
             n -= face.clipLeft - x0;
-            advance(face.clipLeft - x0);
+            at = Advanced(at, step, face.clipLeft - x0);
             x0 = face.clipLeft;
         }
         if (bx > face.clipRight)
             n -= bx - face.clipRight;
         if (n > 0)
-            SpanPixels(face, row + x0, 1, 0, n, at, step);
+            SpanPixels(face, row + x0, 1, n, at, step);
     } else {
+        // Leftwards from the pixel before x0: each pixel steps, then samples.
         if (x0 < face.clipLeft)
             return;
         int32_t n = x0 - bx;
         if (x0 > face.clipRight) {
             n -= x0 - face.clipRight;
-            advance(x0 - face.clipRight);
+            at = Advanced(at, step, x0 - face.clipRight);
             x0 = face.clipRight;
         }
         if (face.clipLeft > bx)
             n -= face.clipLeft - bx;
         if (n > 0)
-            SpanPixels(face, row + x0, -1, 1, n, at, step);
+            SpanPixels(face, row + x0 - 1, -1, n, Advanced(at, step, 1), step);
     }
 }
 
 void FillGeneralQuad(const FaceQuad* face, const Bitmap* texture, const Rect* sourceRect,
-                     int16_t depth0, int16_t depth1, Bitmap* target) {
-    if (!CanDrawFace(texture, target) || depth0 <= 0 || depth1 <= 0)
+                     int16_t depth0, int16_t depth1, const FaceTarget& target) {
+    if (!CanDrawFace(texture, target.bitmap) || depth0 <= 0 || depth1 <= 0)
         return;
     const Rect clip = DrawableClip(target);
     Rect bounds;
@@ -216,8 +184,8 @@ void FillGeneralQuad(const FaceQuad* face, const Bitmap* texture, const Rect* so
     f.textureHeight = BitmapHeight(texture);
     if (f.textureWidth < 1 || f.textureHeight < 1)
         return;
-    f.pixels = TargetPixels(target);
-    f.pitch = TargetPitch(target);
+    f.pixels = TargetPixels(target.bitmap);
+    f.pitch = TargetPitch(target.bitmap);
     f.clipLeft = FixedToInt(clip.left);
     f.clipTop = FixedToInt(clip.top);
     f.clipRight = FixedToInt(clip.right);

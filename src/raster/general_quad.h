@@ -1,7 +1,7 @@
 // The general quad: any convex face, texture mapped with perspective by two edge walkers
 // down its sides and 1/z, u/z and v/z stepped along each scanline; each pixel's texel is
-// the truncated quotient of u/z and v/z by 1/z, taken through one shared reciprocal.
-// It always draws an opaque copy through the texture's shade row.
+// the pair of truncated integer quotients of u/z and v/z by 1/z. It always draws an opaque
+// copy through the texture's shade row, in a span loop of its own.
 #pragma once
 
 #include <cstdint>
@@ -64,11 +64,11 @@ struct QuadFace {
     const uint16_t* colours = nullptr;
 };
 
-// Fills face with sourceRect of the texture (null: its clip rectangle) into target. depth0
-// belongs to P0 and P1, depth1 to P2 and P3; a depth of 0 or below draws nothing, and so
-// does a face whose bounds are not more than 2.0 pixels wide and high.
+// Fills face with sourceRect of the texture (null: its clip rectangle) into target, limited
+// by its clip. depth0 belongs to P0 and P1, depth1 to P2 and P3; a depth of 0 or below draws
+// nothing, and so does a face whose bounds are 2.0 pixels or less wide or high.
 void FillGeneralQuad(const FaceQuad* face, const Bitmap* texture, const Rect* sourceRect,
-                     int16_t depth0, int16_t depth1, Bitmap* target);
+                     int16_t depth0, int16_t depth1, const FaceTarget& target);
 
 // Prepares edge for the walk from start to end. An edge within one pixel row gets rows 0
 // and nothing else.

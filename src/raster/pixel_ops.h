@@ -1,4 +1,5 @@
-// The pixel operations of the fillers and blits and the one span loop they all run. A span
+// The pixel operations of the trapezoid fillers and the aligned blits, and the span loop
+// those two share; the general quad samples in perspective in a loop of its own. A span
 // reads texel t under u (16.16, stepping by du), maps it through the shade row and writes one
 // target pixel per step. Spans arrive clipped: the loop trusts its count and never checks a
 // position.

@@ -4,6 +4,7 @@
 // rounding of its offset.
 #include <cmath>
 
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "raster/draw_face.h"
 #include "raster/saturate.h"
@@ -30,15 +31,14 @@ Fixed Unturned(Fixed value, Fixed centre) {
 
 } // namespace
 
-void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading) {
+void RotateFace(const FaceQuad* source, FaceQuad* destination, Angle heading, Point2 centre) {
     // Before the sine table is built there is no turn to make.
-    if (SineTable == nullptr) {
+    if (Math().SineTable == nullptr) {
         *destination = *source;
         return;
     }
     const Fixed sine = SinLookup(heading);
     const Fixed cosine = CosLookup(heading);
-    const Point2 centre = FaceView.viewCentre;
     if (sine == 0 && cosine == kFixedOne) {
         // Each value depends on itself alone, so the corners go straight into place (a copy
         // through a local costs more than the turn here).

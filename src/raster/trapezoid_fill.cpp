@@ -1,5 +1,6 @@
-// Both trapezoid families run one walk, written here in the horizontal family's terms: a
-// "line" is a target row (a column for the vertical family) and each span runs across one.
+// Both trapezoid families run one set-up and one walk, written here in the horizontal
+// family's terms: a "line" is a target row (a column for the vertical family) and each span
+// runs across one. A small description of each family's axes and roundings tells them apart.
 // The walk steps through the source a row at a time; one single-precision division per
 // source row says how many lines that row reaches under perspective, and each of those lines
 // is drawn from it, stretched over the span with integer steps (depth is constant along a
@@ -268,6 +269,106 @@ bool MakeSource(const Bitmap* texture, const Rect& rect, TrapezoidSource* source
     return source->colours != nullptr && source->lastRow >= 0;
 }
 
+// How a family lies on the screen. Its lines are target rows (horizontal family) or columns
+// (vertical family) and its spans run across them; the walk goes line by line from the
+// parallel edge that comes first (the upper or the left one) to the other.
+struct FamilyAxes {
+    bool linesAreColumns = false;
+    // The horizontal family widens the first edge's span outwards (low end floored, high
+    // end ceiled) and narrows the last edge's (low end ceiled, high end floored); the
+    // vertical family floors all four ends.
+    bool widensFirstEdge = false;
+    // On the clipped path a denominator at or below this is spent and starts again.
+    float clippedEpsilon = 0;
+};
+constexpr FamilyAxes kHorizontalFamily{false, true, kClippedEpsilon};
+constexpr FamilyAxes kVerticalFamily{true, false, 0.0f};
+
+// A corner's coordinate along the walk (which line) and across it (where on the span).
+Fixed Along(const Point2& p, const FamilyAxes& axes) {
+    return axes.linesAreColumns ? p.x : p.y;
+}
+Fixed Across(const Point2& p, const FamilyAxes& axes) {
+    return axes.linesAreColumns ? p.y : p.x;
+}
+Fixed& Across(Point2& p, const FamilyAxes& axes) {
+    return axes.linesAreColumns ? p.y : p.x;
+}
+
+// The texture's left side always lands at the low end of the spans: the screen's left for
+// the horizontal family, its top for the vertical one.
+void OrderAcross(Point2* p, const FamilyAxes& axes) {
+    if (Across(p[0], axes) > Across(p[1], axes))
+        std::swap(Across(p[0], axes), Across(p[1], axes));
+    if (Across(p[3], axes) > Across(p[2], axes))
+        std::swap(Across(p[3], axes), Across(p[2], axes));
+}
+
+// Normal when the P0-P1 edge comes first on the screen. Only the first corner of each
+// parallel edge says on which line that edge lies; P1 and P2 are not read along the walk.
+TrapezoidWalk PlaceWalk(const FamilyAxes& axes, const Point2* p, const Rect& source, int16_t depth0,
+                        int16_t depth1) {
+    const bool normal = FixedToInt(Along(p[3], axes)) >= FixedToInt(Along(p[0], axes));
+    const Point2& firstLow = normal ? p[0] : p[3];
+    const Point2& firstHigh = normal ? p[1] : p[2];
+    const Point2& lastLow = normal ? p[3] : p[0];
+    const Point2& lastHigh = normal ? p[2] : p[1];
+    const auto ceiledOrFloored = [&](Fixed v) {
+        return axes.widensFirstEdge ? CeilFixed(v) : FloorFixed(v);
+    };
+    TrapezoidWalk walk = SourceWalk(source, normal, depth0, depth1);
+    walk.lineStart = FloorFixed(Along(firstLow, axes));
+    walk.lineEnd = FloorFixed(Along(lastLow, axes));
+    walk.low0 = FloorFixed(Across(firstLow, axes));
+    walk.high0 = ceiledOrFloored(Across(firstHigh, axes));
+    walk.low1 = ceiledOrFloored(Across(lastLow, axes));
+    walk.high1 = FloorFixed(Across(lastHigh, axes));
+    walk.clippedEpsilon = axes.clippedEpsilon;
+    return walk;
+}
+
+// The target in walk terms: one line apart is a row for the horizontal family and a pixel
+// for the vertical one, one pixel along a span the other way round.
+TrapezoidTarget PlaceTarget(const FamilyAxes& axes, const FaceTarget& target) {
+    const Rect clip = DrawableClip(target);
+    const ptrdiff_t pitch = TargetPitch(target.bitmap);
+    TrapezoidTarget into;
+    into.pixels = TargetPixels(target.bitmap);
+    if (axes.linesAreColumns) {
+        into.lineStride = 1;
+        into.spanStride = pitch;
+        into.clipLineStart = clip.left;
+        into.clipLineEnd = clip.right;
+        into.clipSpanStart = clip.top;
+        into.clipSpanEnd = clip.bottom;
+    } else {
+        into.lineStride = pitch;
+        into.spanStride = 1;
+        into.clipLineStart = clip.top;
+        into.clipLineEnd = clip.bottom;
+        into.clipSpanStart = clip.left;
+        into.clipSpanEnd = clip.right;
+    }
+    return into;
+}
+
+// Both families: order the corners, take the source, place the walk and the target on the
+// family's axes, and walk with the member's pixel operation.
+template <class Darken>
+void FillTrapezoid(const FamilyAxes& axes, FaceFill member, FaceQuad* face, const Bitmap* texture,
+                   const Rect* sourceRect, int16_t depth0, int16_t depth1,
+                   const FaceTarget& target) {
+    if (!CanDrawFace(texture, target.bitmap))
+        return;
+    OrderAcross(face->p, axes);
+    const Rect rect = FaceSource(texture, sourceRect);
+    TrapezoidSource source;
+    if (!MakeSource(texture, rect, &source))
+        return;
+    const TrapezoidWalk walk = PlaceWalk(axes, face->p, rect, depth0, depth1);
+    RunMember<Darken>(member, walk, source, PlaceTarget(axes, target));
+}
+
 } // namespace
 
 FaceFill ChooseFaceFill(uint16_t flags) {
@@ -282,75 +383,15 @@ FaceFill ChooseFaceFill(uint16_t flags) {
 }
 
 void FillHorizontalFace(FaceFill member, FaceQuad* face, const Bitmap* texture,
-                        const Rect* sourceRect, int16_t depth0, int16_t depth1, Bitmap* target) {
-    if (!CanDrawFace(texture, target))
-        return;
-    Point2* p = face->p;
-    // The texture's left side always lands on the screen's left.
-    if (p[0].x > p[1].x)
-        std::swap(p[0].x, p[1].x);
-    if (p[3].x > p[2].x)
-        std::swap(p[3].x, p[2].x);
-    const Rect rect = FaceSource(texture, sourceRect);
-    TrapezoidSource source;
-    if (!MakeSource(texture, rect, &source))
-        return;
-
-    // Normal when P0-P1 is the upper edge. The upper edge is widened outwards and the lower
-    // one narrowed; P1.y and P2.y are not read.
-    const bool normal = FixedToInt(p[3].y) >= FixedToInt(p[0].y);
-    const Point2& upperLeft = normal ? p[0] : p[3];
-    const Point2& upperRight = normal ? p[1] : p[2];
-    const Point2& lowerLeft = normal ? p[3] : p[0];
-    const Point2& lowerRight = normal ? p[2] : p[1];
-    TrapezoidWalk walk = SourceWalk(rect, normal, depth0, depth1);
-    walk.lineStart = FloorFixed(upperLeft.y);
-    walk.lineEnd = FloorFixed(lowerLeft.y);
-    walk.low0 = FloorFixed(upperLeft.x);
-    walk.high0 = CeilFixed(upperRight.x);
-    walk.low1 = CeilFixed(lowerLeft.x);
-    walk.high1 = FloorFixed(lowerRight.x);
-    walk.clippedEpsilon = kClippedEpsilon;
-
-    const Rect clip = DrawableClip(target);
-    const TrapezoidTarget into{TargetPixels(target), TargetPitch(target), 1,         clip.top,
-                               clip.bottom,          clip.left,           clip.right};
-    RunMember<HalveTarget>(member, walk, source, into);
+                        const Rect* sourceRect, int16_t depth0, int16_t depth1,
+                        const FaceTarget& target) {
+    FillTrapezoid<HalveTarget>(kHorizontalFamily, member, face, texture, sourceRect, depth0, depth1,
+                               target);
 }
 
 void FillVerticalFace(FaceFill member, FaceQuad* face, const Bitmap* texture,
-                      const Rect* sourceRect, int16_t depth0, int16_t depth1, Bitmap* target) {
-    if (!CanDrawFace(texture, target))
-        return;
-    Point2* p = face->p;
-    // The texture's top always lands at the top of the screen.
-    if (p[0].y > p[1].y)
-        std::swap(p[0].y, p[1].y);
-    if (p[3].y > p[2].y)
-        std::swap(p[3].y, p[2].y);
-    const Rect rect = FaceSource(texture, sourceRect);
-    TrapezoidSource source;
-    if (!MakeSource(texture, rect, &source))
-        return;
-
-    // Normal when P0-P1 is the left edge; the walk goes left to right a column at a time and
-    // every span runs down its column. All four span ends are floored.
-    const bool normal = FixedToInt(p[3].x) >= FixedToInt(p[0].x);
-    const Point2& nearTop = normal ? p[0] : p[3];
-    const Point2& nearBottom = normal ? p[1] : p[2];
-    const Point2& farTop = normal ? p[3] : p[0];
-    const Point2& farBottom = normal ? p[2] : p[1];
-    TrapezoidWalk walk = SourceWalk(rect, normal, depth0, depth1);
-    walk.lineStart = FloorFixed(nearTop.x);
-    walk.lineEnd = FloorFixed(farTop.x);
-    walk.low0 = FloorFixed(nearTop.y);
-    walk.high0 = FloorFixed(nearBottom.y);
-    walk.low1 = FloorFixed(farTop.y);
-    walk.high1 = FloorFixed(farBottom.y);
-    walk.clippedEpsilon = 0.0f;
-
-    const Rect clip = DrawableClip(target);
-    const TrapezoidTarget into{TargetPixels(target), 1,        TargetPitch(target), clip.left,
-                               clip.right,           clip.top, clip.bottom};
-    RunMember<QuarterTarget>(member, walk, source, into);
+                      const Rect* sourceRect, int16_t depth0, int16_t depth1,
+                      const FaceTarget& target) {
+    FillTrapezoid<QuarterTarget>(kVerticalFamily, member, face, texture, sourceRect, depth0, depth1,
+                                 target);
 }

@@ -24,10 +24,12 @@ enum class FaceFill : uint8_t {
 FaceFill ChooseFaceFill(uint16_t flags);
 
 // Fill face (reordered in place) with the texture's sourceRect (null: its clip rectangle)
-// into target, limited by target's clip rectangle. depth0 is the depth of P0-P1, depth1 that
-// of P3-P2; a depth of 0 or below draws nothing. The horizontal family darkens by a half,
-// the vertical one by a quarter.
+// into target, limited by its clip. depth0 is the depth of P0-P1, depth1 that of P3-P2; a
+// depth of 0 or below draws nothing. The horizontal family darkens by a half, the vertical
+// one by a quarter.
 void FillHorizontalFace(FaceFill member, FaceQuad* face, const Bitmap* texture,
-                        const Rect* sourceRect, int16_t depth0, int16_t depth1, Bitmap* target);
+                        const Rect* sourceRect, int16_t depth0, int16_t depth1,
+                        const FaceTarget& target);
 void FillVerticalFace(FaceFill member, FaceQuad* face, const Bitmap* texture,
-                      const Rect* sourceRect, int16_t depth0, int16_t depth1, Bitmap* target);
+                      const Rect* sourceRect, int16_t depth0, int16_t depth1,
+                      const FaceTarget& target);

@@ -1,6 +1,8 @@
 // The frame tick and the camera's start. Speeds are per tick: an offset of 16 pixels moves
 // the camera 1/16 of a cell. Positions are unbounded, so the arithmetic wraps at 32 bits.
 #include "shell/frame_tick.h"
+#include "shell/screen_state.h"
+#include "world/world_state.h"
 
 #include "geometry/math_tables.h"
 #include "shell/app_state.h"
@@ -26,7 +28,7 @@ int16_t RoundDownTo16(int16_t value) {
 } // namespace
 
 void PlaceCameraAtStart() {
-    LayoutStartPosition(CurrentLayout, &MainCamera->position);
+    LayoutStartPosition(World().CurrentLayout, &World().MainCamera->position);
 }
 
 void RunFrameTicks(TickFunction tick) {
@@ -64,11 +66,11 @@ void MoveCameraByMouse(Camera* camera, MouseOffset offset, bool leftButton) {
 }
 
 void FrameTick() {
-    Camera* camera = MainCamera;
+    Camera* camera = World().MainCamera;
     camera->heading = DriftHeading(camera->heading);
     const MousePosition mouse = GetMousePosition();
-    MoveCameraByMouse(camera, MouseOffsetFromCentre(&WindowRect, mouse.x, mouse.y),
+    MoveCameraByMouse(camera, MouseOffsetFromCentre(&Screen().WindowRect, mouse.x, mouse.y),
                       IsLeftButtonDown() != 0);
-    DrawWorldFrame();
+    DrawWorldFrame(World());
     PresentScreen();
 }

@@ -5,6 +5,7 @@
 #include "resources/blit.h"
 #include "shell/input_state.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 #include "shell/shell_host.h"
 #include "shell/start_up.h"
 #include "text/print_text_hooks.h"
@@ -12,12 +13,12 @@
 namespace {
 
 void TargetClip(Rect* clip) {
-    *clip = DrawingTarget != nullptr ? DrawingTarget->clipRect : Rect{};
+    *clip = Screen().DrawingTarget != nullptr ? Screen().DrawingTarget->clipRect : Rect{};
 }
 
 void ClearTargetRect(const Rect* rect) {
-    if (DrawingTarget != nullptr)
-        FillRect(DrawingTarget, rect, 0);
+    if (Screen().DrawingTarget != nullptr)
+        FillRect(Screen().DrawingTarget, rect, 0);
 }
 
 void Present() {
@@ -42,6 +43,6 @@ void InstallPrintHooks() {
     hooks.presentScreen = Present;
     hooks.isLeftButtonDown = LeftButtonHeld;
     hooks.pumpMessages = PumpHostMessages;
-    AddPrintTextHooks(&hooks, &DrawingTarget);
+    AddPrintTextHooks(&hooks, &Screen().DrawingTarget);
     SetPrintHooks(hooks);
 }

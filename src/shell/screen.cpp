@@ -2,6 +2,7 @@
 // pixels are exactly the bottom-up DIB's pixels once flipped. Presentation and the client
 // area come from the shell host, so the headless shell draws the same pixels.
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,12 +13,9 @@
 #include "shell/app_state.h"
 #include "shell/shell_host.h"
 
-BITMAPINFOHEADER* ScreenDib = nullptr;
-Bitmap ScreenBitmap;
-Rect WindowRect;
-Bitmap* DrawingTarget = nullptr;
-
 namespace {
+
+ScreenState* gBound = nullptr;
 
 // Every presentation flips the screen twice, so rows are exchanged through a block copy
 // rather than a byte at a time.
@@ -34,11 +32,6 @@ void ExchangeBytes(uint8_t* a, uint8_t* b, size_t count) {
     }
 }
 
-constexpr int32_t kScreenPixelBytes = int32_t{kScreenWidth} * kScreenDepth / 8 * kScreenHeight;
-
-// Stands in for the DIB's pixels when global memory cannot be had, so drawing stays safe.
-alignas(16) uint8_t FallbackScreenPixels[kScreenPixelBytes];
-
 int32_t DibRowStride(int32_t bitsPerPixel, int32_t width) {
     return ((width * bitsPerPixel) / 8 + 3) & ~3;
 }
@@ -48,10 +41,10 @@ int32_t DibRowStride(int32_t bitsPerPixel, int32_t width) {
 void ReadClientRect() {
     const ShellHost& host = CurrentShellHost();
     if (host.readClientRect != nullptr) {
-        host.readClientRect(&WindowRect);
+        host.readClientRect(&Screen().WindowRect);
         return;
     }
-    RectSet(&WindowRect, 0, 0, kMainWindowWidth, kMainWindowHeight);
+    RectSet(&Screen().WindowRect, 0, 0, kMainWindowWidth, kMainWindowHeight);
 }
 
 BITMAPINFOHEADER* MakeDibHeader(int16_t bitsPerPixel, int16_t width, int16_t height) {
@@ -83,20 +76,39 @@ uint8_t* DibPixels(const BITMAPINFOHEADER* header) {
     return const_cast<uint8_t*>(base + tableBytes);
 }
 
+void BindScreenState(ScreenState* state) {
+    gBound = state;
+}
+
+ScreenState& Screen() {
+    return *gBound;
+}
+
+void ReleaseScreen() {
+    if (gBound == nullptr || gBound->ScreenDib == nullptr)
+        return;
+    GlobalUnlock(gBound->ScreenDib);
+    GlobalFree(gBound->ScreenDib);
+    gBound->ScreenDib = nullptr;
+}
+
 void InitScreen() {
     ReadClientRect();
-    RectSet(&ScreenBitmap.bounds, 0, 0, kScreenWidth, kScreenHeight);
-    RectSet(&ScreenBitmap.clipRect, 0, 0, kScreenWidth, kScreenHeight);
-    ScreenBitmap.depth = kScreenDepth;
-    ScreenDib = MakeDibHeader(kScreenDepth, kScreenWidth, kScreenHeight);
-    ScreenBitmap.rowBytes = static_cast<int16_t>((BitmapWidth(&ScreenBitmap) * kScreenDepth) >> 3);
-    uint8_t* pixels = ScreenDib != nullptr ? DibPixels(ScreenDib) : FallbackScreenPixels;
-    ScreenBitmap.pixels = WrapMemory(ScreenBitmap.rowBytes * BitmapHeight(&ScreenBitmap), pixels);
+    RectSet(&Screen().ScreenBitmap.bounds, 0, 0, kScreenWidth, kScreenHeight);
+    RectSet(&Screen().ScreenBitmap.clipRect, 0, 0, kScreenWidth, kScreenHeight);
+    Screen().ScreenBitmap.depth = kScreenDepth;
+    Screen().ScreenDib = MakeDibHeader(kScreenDepth, kScreenWidth, kScreenHeight);
+    Screen().ScreenBitmap.rowBytes =
+        static_cast<int16_t>((BitmapWidth(&Screen().ScreenBitmap) * kScreenDepth) >> 3);
+    uint8_t* pixels =
+        Screen().ScreenDib != nullptr ? DibPixels(Screen().ScreenDib) : Screen().fallbackPixels;
+    Screen().ScreenBitmap.pixels =
+        WrapMemory(Screen().ScreenBitmap.rowBytes * BitmapHeight(&Screen().ScreenBitmap), pixels);
 }
 
 void SelectDrawingTarget(Bitmap* bitmap) {
     RegisterBitmapCommand();
-    DrawingTarget = bitmap;
+    Screen().DrawingTarget = bitmap;
 }
 
 void FlipBitmapRows(Bitmap* bitmap) {

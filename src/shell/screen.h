@@ -8,22 +8,10 @@
 #include "geometry/rect.h"
 #include "platform/windows_api.h"
 #include "resource_files/bitmap.h"
+#include "shell/screen_state.h"
 
-constexpr int16_t kScreenWidth = 320;
-constexpr int16_t kScreenHeight = 224;
-constexpr int16_t kScreenDepth = 16;
 // Room behind the pixels for a colour table, which this program never fills.
 constexpr int32_t kDibColourTableRoom = 1024;
-
-// Null when its memory could not be had; the screen then draws into a buffer of its own
-// and presentation shows nothing.
-extern BITMAPINFOHEADER* ScreenDib;
-extern Bitmap ScreenBitmap;
-// The main window's client rectangle, pixel coordinates shifted left by 16; refreshed by
-// every presentation (the window's size at creation when there is no window).
-extern Rect WindowRect;
-// Where drawing without a destination goes; the ScreenBitmap once selected.
-extern Bitmap* DrawingTarget;
 
 // Once, right after the memory manager is set up.
 void InitScreen();

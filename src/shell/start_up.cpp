@@ -1,6 +1,8 @@
 // The start-up sequence. Each command is registered as its subsystem starts, and the order
 // gives them the ids 70 to 76 (NEWBITMAP first), which definition files rely on.
 #include "shell/start_up.h"
+#include "shell/screen_state.h"
+#include "world/world_state.h"
 
 #include "color/colour_settings.h"
 #include "commands/commands.h"
@@ -11,6 +13,7 @@
 #include "platform/content_files.h"
 #include "resources/blit.h"
 #include "shell/app_state.h"
+#include "shell/engine_context.h"
 #include "shell/frame_tick.h"
 #include "shell/screen.h"
 #include "text/font.h"
@@ -27,8 +30,8 @@ constexpr int16_t kDefaultWorldSize = 32;
 const char* gStartLevel = kStartLevel;
 
 void ClearAndPresent() {
-    FillBitmap(DrawingTarget, kDarkestGrey);
-    FillRect(DrawingTarget, &DrawingTarget->clipRect, 0);
+    FillBitmap(Screen().DrawingTarget, kDarkestGrey);
+    FillRect(Screen().DrawingTarget, &Screen().DrawingTarget->clipRect, 0);
     PresentScreen();
 }
 
@@ -53,6 +56,7 @@ void StartUp(void (*afterLevelFiles)()) {
 }
 
 void InitEngine() {
+    CreateEngineContext();
     InitMemory();
     InitScreen();
     InitKeywordTable();
@@ -65,8 +69,12 @@ void InitEngine() {
     InitWorldLayout(kDefaultWorldSize, kDefaultWorldSize, kDefaultWorldSize);
 }
 
+void TearDownEngine() {
+    DestroyEngineContext(CurrentEngineContext());
+}
+
 void InitGraphics() {
-    SelectDrawingTarget(&ScreenBitmap); // registers NEWBITMAP
+    SelectDrawingTarget(&Screen().ScreenBitmap); // registers NEWBITMAP
     RegisterPaletteCommand();
     InitColourTables();
     InitTextures();
@@ -76,12 +84,13 @@ void InitGraphics() {
     ClearAndPresent();
     ClearAndPresent();
     RegisterCameraCommand();
-    InitCameraModule(DrawingTarget, &DrawingTarget->clipRect);
+    InitCameraModule(Screen().DrawingTarget, &Screen().DrawingTarget->clipRect);
 }
 
 void BeginLevel() {
-    SelectDrawingTarget(&ScreenBitmap);
-    InitCamera(DrawingTarget, &DrawingTarget->clipRect, MainCamera->backdrop);
+    SelectDrawingTarget(&Screen().ScreenBitmap);
+    InitCamera(Screen().DrawingTarget, &Screen().DrawingTarget->clipRect,
+               World().MainCamera->backdrop);
     PlaceCameraAtStart();
     SpawnActors();
 }

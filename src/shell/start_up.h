@@ -10,7 +10,10 @@ void StartUp(void (*afterLevelFiles)() = nullptr);
 // text must live for the whole run.
 void SetStartLevel(const char* name);
 const char* StartLevel();
+// A new engine context (what was bound before is released), then every subsystem started in
+// it. TearDownEngine releases the context and all it holds; InitEngine may then run again.
 void InitEngine();
+void TearDownEngine();
 void InitGraphics();
 void BeginLevel();
 

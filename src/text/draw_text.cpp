@@ -1,6 +1,7 @@
 // Glyphs are cells of the font's sheet drawn with the ordinary region blit, so clipping and
 // transparency are the blit's. Codes outside the sheet draw nothing but still advance.
 #include "text/draw_text.h"
+#include "text/text_state.h"
 
 #include "deflang/text_format.h"
 #include "resources/blit.h"
@@ -37,7 +38,7 @@ void AdvancePen(const Font* font, Point2* pen) {
 void DrawChar(const Font* font, int16_t code, Bitmap* destination, Point2* pen,
               const Region* clip) {
     if (font == nullptr) {
-        font = DefaultFont;
+        font = Text().DefaultFont;
     }
     if (font == nullptr || pen == nullptr) {
         return;

@@ -1,12 +1,27 @@
 // Loading font sheets and working out the grid from the sheet's size. The sheet is the
 // font's own bitmap: it is loaded for the font and lives as long as the font.
 #include "text/font.h"
+#include "text/text_state.h"
 
 #include <algorithm>
 
 #include "memory/memory.h"
 #include "resource_files/render_flags.h"
 #include "resources/image_loading.h"
+
+namespace {
+
+TextState* gBound = nullptr;
+
+} // namespace
+
+void BindTextState(TextState* state) {
+    gBound = state;
+}
+
+TextState& Text() {
+    return *gBound;
+}
 
 namespace {
 
@@ -45,6 +60,6 @@ Font* LoadFont(const char* name, int16_t firstCode, int16_t cellWidth, int16_t c
 }
 
 void InitFonts() {
-    DefaultFont = LoadFont(kMainFontName, kMainFontFirstCode, kFontCellSize, kFontCellSize);
-    TinyFont = LoadFont(kTinyFontName, kTinyFontFirstCode, kFontCellSize, kFontCellSize);
+    Text().DefaultFont = LoadFont(kMainFontName, kMainFontFirstCode, kFontCellSize, kFontCellSize);
+    Text().TinyFont = LoadFont(kTinyFontName, kTinyFontFirstCode, kFontCellSize, kFontCellSize);
 }

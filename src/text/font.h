@@ -7,6 +7,7 @@
 
 #include "geometry/fixed.h"
 #include "resource_files/bitmap.h"
+#include "text/text_state.h"
 
 struct Font {
     Bitmap* sheet = nullptr;
@@ -24,9 +25,8 @@ constexpr int16_t kMainFontFirstCode = 32;
 constexpr int16_t kTinyFontFirstCode = 0;
 constexpr int16_t kFontCellSize = 8;
 
-// Set by InitFonts; drawing with a null font uses DefaultFont.
-inline Font* DefaultFont = nullptr;
-inline Font* TinyFont = nullptr;
+// InitFonts sets Text().DefaultFont and Text().TinyFont; drawing with a null font uses the
+// default font.
 
 // Loads the sheet without remapping (a sheet that cannot be read becomes "System:Basic01",
 // whose geometry the font then takes) and makes it draw transparently. Null when a cell

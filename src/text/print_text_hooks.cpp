@@ -4,13 +4,13 @@
 #include "text/print_text_hooks.h"
 
 #include "text/draw_text.h"
+#include "text/text_state.h"
 
 namespace {
 
-Bitmap* const* gDrawingTarget = nullptr;
-
 Bitmap* CurrentTarget() {
-    return gDrawingTarget != nullptr ? *gDrawingTarget : nullptr;
+    Bitmap* const* target = Text().printTarget;
+    return target != nullptr ? *target : nullptr;
 }
 
 void DrawPrintText(const char* text, Point2* pen) {
@@ -24,7 +24,7 @@ void DrawPrintNumber(int32_t value, Point2* pen) {
 } // namespace
 
 void AddPrintTextHooks(PrintHooks* hooks, Bitmap* const* drawingTarget) {
-    gDrawingTarget = drawingTarget;
+    Text().printTarget = drawingTarget;
     if (hooks != nullptr) {
         hooks->drawText = DrawPrintText;
         hooks->drawNumber = DrawPrintNumber;

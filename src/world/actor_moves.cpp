@@ -4,20 +4,21 @@
 #include "geometry/math_tables.h"
 #include "world/actors.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 
 namespace {
 
 constexpr Fixed kGravity = -4096; // -1/16 cell per tick, per tick
 
 bool CellIsSolid(int32_t x, int32_t y, int32_t z) {
-    const WorldLayout* layout = CurrentLayout;
+    const WorldLayout* layout = World().CurrentLayout;
     if (layout->cells == nullptr || !WorldCellInGrid(layout, x, y, z))
         return true;
     return layout->cells[WorldCellIndex(layout, x, y, z)] != 0;
 }
 
 bool CellIsEmptyGrid(int32_t x, int32_t y, int32_t z) {
-    const WorldLayout* layout = CurrentLayout;
+    const WorldLayout* layout = World().CurrentLayout;
     return layout->cells != nullptr && WorldCellInGrid(layout, x, y, z) &&
            layout->cells[WorldCellIndex(layout, x, y, z)] == 0;
 }
@@ -28,7 +29,7 @@ Fixed Rebound(Fixed speed) {
 }
 
 void ClampIntoWorld(Actor* actor) {
-    ClampPointToBox(&CurrentLayout->bounds, &actor->position);
+    ClampPointToBox(&World().CurrentLayout->bounds, &actor->position);
 }
 
 } // namespace
@@ -125,15 +126,13 @@ void StepActor(Actor* actor) {
     }
 }
 
-void UpdateActors() {
-    ActorList* list = Actors;
+void UpdateActors(ActorList* list, WorldLayout* layout) {
     if (list == nullptr)
         return;
     for (Actor* actor = FarthestActor(list); actor != nullptr; actor = NearerActor(actor))
         StepActor(actor);
     // Followers change z; the traversal's early stop needs the list in order.
     SortActorsByDepth(list);
-    WorldLayout* layout = CurrentLayout;
     if (layout->markers == nullptr)
         return;
     for (Actor* actor = FarthestActor(list); actor != nullptr; actor = NearerActor(actor)) {

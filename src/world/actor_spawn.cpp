@@ -5,6 +5,7 @@
 #include "findings/diagnostics.h"
 #include "world/actors.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ Actor* NearestFreeLeader(ActorList* list, const Actor* follower) {
 } // namespace
 
 void SpawnActors() {
-    WorldLayout* layout = CurrentLayout;
-    ActorList* list = Actors;
-    if (layout->cells == nullptr || list == nullptr || ActorTypeTable == nullptr)
+    WorldLayout* layout = World().CurrentLayout;
+    ActorList* list = World().Actors;
+    if (layout->cells == nullptr || list == nullptr || World().ActorTypeTable == nullptr)
         return;
     const int32_t sizeX = WorldSizeX(layout), sizeY = WorldSizeY(layout);
     const int32_t sizeZ = WorldSizeZ(layout);
@@ -52,7 +53,7 @@ void SpawnActors() {
                 if (cell < kFirstActorCode)
                     continue;
                 Actor actor;
-                actor.type = &ActorTypeTable[cell - kFirstActorCode];
+                actor.type = &World().ActorTypeTable[cell - kFirstActorCode];
                 cell = 0;
                 SetVector3(&actor.position, IntToFixed(x) + 0x8000, IntToFixed(y) + 0x8000,
                            IntToFixed(z) + 0x8000);
@@ -67,10 +68,10 @@ void SpawnActors() {
                 if (made->leader != nullptr)
                     made->leader->follower = made;
                 else
-                    ++ActorLimits.followersWithoutLeader;
+                    ++World().ActorLimits.followersWithoutLeader;
             }
     if (dropped > 0) {
-        ActorLimits.actorsDropped += dropped;
+        World().ActorLimits.actorsDropped += dropped;
         ReportError("more than %d actors in the layout: %d actor codes cleared without an actor",
                     kActorCapacity, dropped);
     }

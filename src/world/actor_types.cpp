@@ -7,20 +7,16 @@
 #include "memory/memory.h"
 #include "world/actors.h"
 #include "world/texture.h"
-
-ActorType* ActorTypeTable = nullptr;
-int16_t ActorTypeCount = 0;
-ActorList* Actors = nullptr;
-ActorLimitCounts ActorLimits;
+#include "world/world_state.h"
 
 void InitActors() {
-    ActorTypeTable = static_cast<ActorType*>(
+    World().ActorTypeTable = static_cast<ActorType*>(
         AllocBlock(int32_t(kActorTypeCapacity * sizeof(ActorType)), kBlockCleared));
-    ActorTypeCount = 0;
-    Actors = static_cast<ActorList*>(AllocBlock(int32_t(sizeof(ActorList)), kBlockCleared));
-    if (Actors != nullptr)
-        ResetActorList(Actors);
-    ActorLimits = ActorLimitCounts{};
+    World().ActorTypeCount = 0;
+    World().Actors = static_cast<ActorList*>(AllocBlock(int32_t(sizeof(ActorList)), kBlockCleared));
+    if (World().Actors != nullptr)
+        ResetActorList(World().Actors);
+    World().ActorLimits = ActorLimitCounts{};
 }
 
 // Texel size: the size over the larger side of the band the type shows for cell (0, 0);
@@ -36,10 +32,10 @@ static Fixed TypeScale(const Texture* texture, Fixed size) {
 }
 
 int16_t CreateActorType(Texture* texture, Fixed size, uint16_t moveType) {
-    if (ActorTypeTable == nullptr || ActorTypeCount >= kActorTypeCapacity)
+    if (World().ActorTypeTable == nullptr || World().ActorTypeCount >= kActorTypeCapacity)
         return -1;
-    const int16_t index = ActorTypeCount++;
-    ActorType& type = ActorTypeTable[index];
+    const int16_t index = World().ActorTypeCount++;
+    ActorType& type = World().ActorTypeTable[index];
     type = ActorType{};
     type.texture = texture;
     type.scale = TypeScale(texture, size);
@@ -48,7 +44,7 @@ int16_t CreateActorType(Texture* texture, Fixed size, uint16_t moveType) {
     type.moveType = moveType;
     type.moveStep = MoveStepForType(moveType);
     if (type.scale == 0) {
-        ++ActorLimits.typesNeverDrawn;
+        ++World().ActorLimits.typesNeverDrawn;
         if (texture == nullptr)
             ReportWarning("actor type %d has no texture (TXTR): its actors are never drawn", index);
         else

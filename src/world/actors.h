@@ -13,6 +13,7 @@ struct Actor;
 struct WorldFace;
 struct FaceSink;
 struct Camera;
+struct WorldLayout;
 
 constexpr int kActorTypeCapacity = 256;
 constexpr int kActorSlotCount = 1024;
@@ -55,6 +56,8 @@ struct ActorSlot {
 // A fixed pool of slots taken in order and never returned. Slot 0 heads the list (sort key
 // 0x80000001), slot 1 ends it (0x7FFFFFFF); live actors lie between them in ascending z.
 struct ActorList {
+    // Written by ResetActorList and never read, but part of the list's arena block: without
+    // them the block is 8 bytes shorter and the arena use after start-up changes.
     int32_t recordSize = 0;
     int32_t slotSize = 0;
     int16_t used = 0;
@@ -72,12 +75,6 @@ struct ActorLimitCounts {
     int32_t typesNeverDrawn = 0;        // types without a texture or with a zero-sized frame
     int32_t followersWithoutLeader = 0; // FOLLOWER actors that found no actor to follow
 };
-
-// The tables (null before InitActors) and the number of types defined.
-extern ActorType* ActorTypeTable;
-extern int16_t ActorTypeCount;
-extern ActorList* Actors;
-extern ActorLimitCounts ActorLimits;
 
 // Allocates the type table and the ActorList, count 0, and registers NEWACTORTYPE.
 void InitActors();
@@ -102,7 +99,7 @@ Actor* NearerActor(Actor* actor);
 void SpawnActors();
 // Steps every actor (followers right after their leader), keeps the list sorted by z, then
 // marks the cell each actor stands in.
-void UpdateActors();
+void UpdateActors(ActorList* list, WorldLayout* layout);
 // One actor's step, and its followers' after it.
 void StepActor(Actor* actor);
 

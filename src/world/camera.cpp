@@ -1,6 +1,7 @@
 // The one camera record, its set-up from a target and view rectangle, and the backdrop that
 // every frame starts from.
 #include "world/camera.h"
+#include "world/world_state.h"
 
 #include <new>
 
@@ -8,11 +9,8 @@
 #include "resources/blit.h"
 #include "world/texture.h"
 
-static Camera StartCamera;
-Camera* MainCamera = &StartCamera;
-
 void InitCamera(Bitmap* target, const Rect* viewRect, Texture* backdrop) {
-    Camera* camera = MainCamera;
+    Camera* camera = World().MainCamera;
     camera->target = target;
     camera->viewRect = viewRect != nullptr ? *viewRect : Rect{};
     camera->backdrop = backdrop;
@@ -26,8 +24,7 @@ void InitCamera(Bitmap* target, const Rect* viewRect, Texture* backdrop) {
     camera->focal = camera->viewWidth >> 3;
 }
 
-void DrawBackdrop() {
-    Camera* camera = MainCamera;
+void DrawBackdrop(const Camera* camera) {
     if (camera->target == nullptr)
         return;
     const Texture* backdrop = camera->backdrop;
@@ -48,6 +45,6 @@ int16_t SignedFloorLog2(int32_t value) {
 void InitCameraModule(Bitmap* target, const Rect* viewRect) {
     // In the arena the record has a reference that the definition language can carry.
     if (auto* record = static_cast<Camera*>(AllocBlock(sizeof(Camera), kBlockCleared)))
-        MainCamera = new (record) Camera{};
+        World().MainCamera = new (record) Camera{};
     InitCamera(target, viewRect, nullptr);
 }

@@ -31,8 +31,6 @@ struct Camera {
 
 // The one camera. It starts as a zero record outside the arena, so that drawing code can
 // be tried without start-up; InitCameraModule moves it into the arena, where the
-// definition language can name it.
-extern Camera* MainCamera;
 
 // Moves the camera into the arena, then InitCamera with no backdrop.
 void InitCameraModule(Bitmap* target, const Rect* viewRect);
@@ -41,7 +39,7 @@ void InitCameraModule(Bitmap* target, const Rect* viewRect);
 void InitCamera(Bitmap* target, const Rect* viewRect, Texture* backdrop);
 // The backdrop's current frame doubled at the view's top-left corner, or the target's clip
 // rectangle cleared to 0 when there is no backdrop bitmap.
-void DrawBackdrop();
+void DrawBackdrop(const Camera* camera);
 
 // FloorLog2 that keeps the sign: 4 gives 2, -4 gives -2, 1, 0 and -1 give 0.
 int16_t SignedFloorLog2(int32_t value);

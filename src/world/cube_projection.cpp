@@ -3,6 +3,7 @@
 // cell that straddles the plane maps only the part of its textures behind it. Values the
 // projection keeps in single precision are stored in floats at exactly those points.
 #include "world/cube_projection.h"
+#include "world/world_state.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ bool SeeThrough(const WorldLayout* layout, int32_t x, int32_t y, int32_t z) {
     // The grid holds no cell there: the outer faces of the world show.
     if (!WorldCellInGrid(layout, x, y, z))
         return true;
-    return CubeTypes[layout->cells[WorldCellIndex(layout, x, y, z)]].opaque == 0;
+    return World().CubeTypes[layout->cells[WorldCellIndex(layout, x, y, z)]].opaque == 0;
 }
 
 struct FaceCorners {
@@ -233,7 +234,7 @@ void ProjectCorners(const Camera* camera, CellView* cell) {
 void ProjectCell(const WorldLayout* layout, const Camera* camera, int32_t x, int32_t y, int32_t z,
                  int16_t level, CellFaces* out) {
     out->count = 0;
-    const CubeType& type = CubeTypes[layout->cells[WorldCellIndex(layout, x, y, z)]];
+    const CubeType& type = World().CubeTypes[layout->cells[WorldCellIndex(layout, x, y, z)]];
     if (type.kind != kCubeSolid && type.kind != kCubeSprite)
         return;
     CellView cell;

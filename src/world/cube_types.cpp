@@ -1,30 +1,28 @@
 // The cube type table and the three operations that fill its entries. The table is a
 // program-wide array, so it is zero before start-up as well as after InitCubeTypes.
 #include "world/cube_types.h"
-
-CubeType CubeTypes[kCubeTypeCapacity];
-int32_t NextCubeTypeNumber = 1;
+#include "world/world_state.h"
 
 // Entry 0 must stay undefined (code 0 is an empty cell), and numbers past the table name no
 // entry at all.
 static CubeType* DefinableEntry(int32_t type) {
     if (type < 1 || type >= kCubeTypeCapacity)
         return nullptr;
-    return &CubeTypes[type];
+    return &World().CubeTypes[type];
 }
 
 void InitCubeTypes() {
-    for (CubeType& entry : CubeTypes)
+    for (CubeType& entry : World().CubeTypes)
         entry = CubeType{};
-    NextCubeTypeNumber = 1;
+    World().NextCubeTypeNumber = 1;
 }
 
 int32_t NextCubeType() {
-    CubeType* entry = DefinableEntry(NextCubeTypeNumber);
+    CubeType* entry = DefinableEntry(World().NextCubeTypeNumber);
     if (entry == nullptr)
         return 0;
     *entry = CubeType{};
-    return NextCubeTypeNumber++;
+    return World().NextCubeTypeNumber++;
 }
 
 void SetCubeSide(int32_t type, int32_t side, Texture* texture) {

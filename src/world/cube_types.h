@@ -44,9 +44,7 @@ struct CubeType {
 
 // Entry 0 is never defined, so code 0 is an empty cell. Every code of a byte grid names an
 // entry, so a cell's type is always CubeTypes[code].
-extern CubeType CubeTypes[kCubeTypeCapacity];
 // The number the next NEWCUBETYPE gets; starts at 1 and stops at the table's size.
-extern int32_t NextCubeTypeNumber;
 
 // Clears the table, sets the counter to 1 and registers NEWCUBETYPE.
 void InitCubeTypes();

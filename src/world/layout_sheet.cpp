@@ -2,6 +2,7 @@
 // a one-pixel frame around it. The first tile's top frame row and left frame column give
 // the tile's inner width and depth by running up to their first pixel of value 0.
 #include "world/layout_sheet.h"
+#include "world/world_state.h"
 
 #include <cstdint>
 
@@ -70,7 +71,7 @@ bool ReadLayoutSheet(const Bitmap* sheet) {
         return false;
     }
 
-    WorldLayout* layout = CurrentLayout;
+    WorldLayout* layout = World().CurrentLayout;
     for (int32_t k = 0; k < slices; ++k) {
         const uint8_t* tile =
             pixels + (k / tilesPerRow) * tileHeight * rowBytes + (k % tilesPerRow) * tileWidth;

@@ -23,8 +23,6 @@ struct Texture {
 };
 
 // The table (null before InitTextures) and the number of entries made.
-extern Texture* TextureTable;
-extern int16_t TextureCount;
 
 // Count 0 and allocates the table (InitMemory first).
 void InitTextures();
@@ -38,7 +36,7 @@ Texture* NewTexture();
 Texture* TextureFromRef(uint32_t ref);
 
 // Every texture with a bitmap moves to its next frame, or back to the first after the last.
-void AdvanceTextureFrames();
+void AdvanceTextureFrames(Texture* table, int16_t count);
 
 // The part of the current bitmap to map onto a face for cell coordinates (a, b): the band
 // (a mod 2^h) counted from the left and (b mod 2^v) counted from the bottom when the

@@ -1,12 +1,13 @@
 // What a texture shows this tick: frame animation, one frame per tick, and the band of the
 // current frame that a cell maps onto its face.
 #include "world/texture.h"
+#include "world/world_state.h"
 
 #include "resource_files/bitmap.h"
 
-void AdvanceTextureFrames() {
-    for (int16_t i = 0; i < TextureCount; ++i) {
-        Texture* texture = &TextureTable[i];
+void AdvanceTextureFrames(Texture* table, int16_t count) {
+    for (int16_t i = 0; i < count; ++i) {
+        Texture* texture = &table[i];
         if (texture->bitmap == nullptr)
             continue;
         // A single image has no next frame and is its own first frame, so it stays.

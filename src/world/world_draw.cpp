@@ -8,50 +8,47 @@
 #include "world/cube_projection.h"
 #include "world/texture.h"
 #include "world/world_face.h"
+#include "world/world_state.h"
 #include "world/world_traversal.h"
 
 namespace {
 
-void TakeFace(const WorldFace* face, void*) {
-    DrawWorldFace(face);
+// The sink's context is the view the faces are drawn in.
+void TakeFace(const WorldFace* face, void* view) {
+    DrawWorldFace(face, *static_cast<const FaceView*>(view));
 }
 
-constexpr FaceSink kRasterSink{TakeFace, nullptr};
+// The rasteriser draws into the camera's target, limited by its clip rectangle, and turns
+// faces about its view centre by its heading. Without a target nothing is drawn.
+FaceView CameraFaceView(const Camera* camera) {
+    FaceView view{{camera->target, {}}, camera->viewCentre, camera->heading};
+    if (camera->target != nullptr)
+        view.target.clip = camera->target->clipRect;
+    return view;
+}
 
 } // namespace
 
-void DrawWorldFace(const WorldFace* face) {
-    DrawFace(&face->quad, face->bitmap, &face->source, face->depth0, face->depth1, face->shade, 0);
+void DrawWorldFace(const WorldFace* face, const FaceView& view) {
+    DrawFace(view, &face->quad, face->bitmap, &face->source, face->depth0, face->depth1,
+             face->shade, 0);
 }
 
-void DrawCube(int32_t x, int32_t y, int32_t z, int16_t level) {
-    CellFaces faces;
-    ProjectCell(CurrentLayout, MainCamera, x, y, z, level, &faces);
-    for (int i = 0; i < faces.count; ++i)
-        DrawWorldFace(&faces.faces[i]);
+void DrawWorldBox(WorldLayout* layout, const Camera* camera, ActorList* actors,
+                  const Box3* viewBox) {
+    FaceView view = CameraFaceView(camera);
+    const FaceSink sink{TakeFace, &view};
+    EmitWorldBox(layout, camera, actors, viewBox, &sink);
 }
 
-void DrawActorsInCell(int32_t x, int32_t y, int32_t z) {
-    EmitActorsInCell(Actors, MainCamera, x, y, z, &kRasterSink);
+void DrawWorld(WorldLayout* layout, const Camera* camera, ActorList* actors) {
+    const Box3 viewBox = CameraViewBox(camera);
+    DrawWorldBox(layout, camera, actors, &viewBox);
 }
 
-void DrawWorldBox(const Box3* viewBox) {
-    // The rasteriser draws into the camera's target and turns faces about its view centre.
-    const Camera* camera = MainCamera;
-    FaceView.target = camera->target;
-    FaceView.viewCentre = camera->viewCentre;
-    FaceView.heading = camera->heading;
-    EmitWorldBox(CurrentLayout, camera, Actors, viewBox, &kRasterSink);
-}
-
-void DrawWorld() {
-    const Box3 viewBox = CameraViewBox(MainCamera);
-    DrawWorldBox(&viewBox);
-}
-
-void DrawWorldFrame() {
-    AdvanceTextureFrames();
-    DrawBackdrop();
-    UpdateActors();
-    DrawWorld();
+void DrawWorldFrame(WorldState& world) {
+    AdvanceTextureFrames(world.TextureTable, world.TextureCount);
+    DrawBackdrop(world.MainCamera);
+    UpdateActors(world.Actors, world.CurrentLayout);
+    DrawWorld(world.CurrentLayout, world.MainCamera, world.Actors);
 }

@@ -6,17 +6,20 @@
 
 #include "geometry/vector.h"
 
+struct ActorList;
+struct Camera;
+struct FaceView;
 struct WorldFace;
+struct WorldLayout;
+struct WorldState;
 
-// Hands the face to DrawFace with the render flags of its bitmap.
-void DrawWorldFace(const WorldFace* face);
-// Draws cell (x, y, z) of the current layout at the shade level.
-void DrawCube(int32_t x, int32_t y, int32_t z, int16_t level);
-// Draws the actors standing in cell (x, y, z), farthest first.
-void DrawActorsInCell(int32_t x, int32_t y, int32_t z);
-// Traverses and draws the cells of the view box.
-void DrawWorldBox(const Box3* viewBox);
+// Hands the face to DrawFace, drawn in view with the render flags of its bitmap.
+void DrawWorldFace(const WorldFace* face, const FaceView& view);
+// Traverses and draws the cells of the view box of the layout, with the actors in them, as
+// the camera sees them, into the camera's target.
+void DrawWorldBox(WorldLayout* layout, const Camera* camera, ActorList* actors,
+                  const Box3* viewBox);
 // Draws what the camera sees of the world into its target.
-void DrawWorld();
+void DrawWorld(WorldLayout* layout, const Camera* camera, ActorList* actors);
 // The world's part of a frame tick, in order: texture animation, backdrop, actors, world.
-void DrawWorldFrame();
+void DrawWorldFrame(WorldState& world);

@@ -36,8 +36,8 @@ inline Fixed ShiftBySignedCount(Fixed value, int32_t count) {
 // both fit, which keeps their ratio, the only thing the fillers read of them.
 void SetFaceDepths(WorldFace* face, Fixed depth0, Fixed depth1);
 
-// The source rectangle held to the bitmap's clip rectangle, so that the rasteriser never
-// reads outside the bitmap (a frame sequence may hold frames of several sizes); false when
+// The source rectangle held to the bitmap's bounds, so that the rasteriser never reads
+// outside the bitmap (a frame sequence may hold frames of several sizes); false when
 // nothing of it is left.
 inline bool FitSourceRect(const Bitmap* bitmap, Rect* source) {
     const Rect& bounds = bitmap->bounds;

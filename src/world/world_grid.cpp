@@ -1,16 +1,14 @@
 // The one world layout record, its grid and the default random fill. Strides are the true
 // distances of the packing (x fastest, then z, then y), so grids of any size are indexed
-// correctly; for sizes that are powers of two they equal the shift form.
+// correctly, not only those whose sizes are powers of two.
 #include "world/world_layout.h"
+#include "world/world_state.h"
 
 #include <cstdint>
 
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "world/cube_types.h"
-
-static WorldLayout TheLayout;
-WorldLayout* CurrentLayout = &TheLayout;
 
 // The memory manager stops the program when no free range can hold a block, so a grid that
 // a layout image asks for is first measured against what the arena can still place.
@@ -39,7 +37,7 @@ bool CreateWorldGrid(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
         return false;
     }
 
-    WorldLayout* layout = CurrentLayout;
+    WorldLayout* layout = World().CurrentLayout;
     // Nothing keeps the arrays of an earlier grid, so their room goes back to the arena.
     if (layout->cells != nullptr)
         FreeBlock(layout->cells);
@@ -48,9 +46,6 @@ bool CreateWorldGrid(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
     layout->cells = cells;
     layout->markers = markers;
     layout->bounds = Box3{0, 0, 0, IntToFixed(sizeX), IntToFixed(sizeY), IntToFixed(sizeZ)};
-    layout->xShift = 0;
-    layout->zShift = FloorLog2(uint32_t(sizeX));
-    layout->yShift = FloorLog2(uint32_t(sizeZ)) + layout->zShift;
     layout->xStride = 1;
     layout->zStride = sizeX;
     layout->yStride = int32_t(sizeX) * sizeZ;
@@ -58,7 +53,7 @@ bool CreateWorldGrid(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
 }
 
 void FillDefaultLayout() {
-    WorldLayout* layout = CurrentLayout;
+    WorldLayout* layout = World().CurrentLayout;
     if (layout->cells == nullptr)
         return;
     int32_t count = CellCount(layout);
@@ -90,7 +85,7 @@ void LayoutStartPosition(const WorldLayout* layout, Vector3* position) {
 void InitWorldLayout(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
     InitCubeTypes();
     // Start-up: arrays left from an earlier arena are not this arena's to free.
-    *CurrentLayout = WorldLayout{};
+    *World().CurrentLayout = WorldLayout{};
     CreateWorldGrid(sizeX, sizeY, sizeZ);
     FillDefaultLayout();
 }

@@ -1,8 +1,7 @@
 // The world layout: a grid of one-byte cube codes (0 empty, 1-127 cube types, 128-255 actor
 // starts) and a grid of the same shape for the actors' per-frame marks. x varies fastest,
 // then z, then y, so the grid is a stack of y-slices of size z rows of size x cells.
-// Index cells only through WorldCellIndex; the shifts describe the packing only when size x
-// and size z are powers of two.
+// Index cells only through WorldCellIndex, whose strides hold for grids of any size.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +17,9 @@ struct WorldLayout {
     int32_t xStride = 0;
     int32_t yStride = 0;
     int32_t zStride = 0;
-    int32_t xShift = 0;
-    int32_t yShift = 0;
-    int32_t zShift = 0;
 };
 
 // The one layout of the program.
-extern WorldLayout* CurrentLayout;
 
 // Clears the cube types, then makes the default grid and fills it with random cubes of
 // type 1.
@@ -55,8 +50,7 @@ inline bool WorldCellInGrid(const WorldLayout* layout, int32_t x, int32_t y, int
     return x >= 0 && y >= 0 && z >= 0 && x < WorldSizeX(layout) && y < WorldSizeY(layout) &&
            z < WorldSizeZ(layout);
 }
-// The byte offset of cell (x, y, z); for sizes that are powers of two it equals
-// x + (y << yShift) + (z << zShift). The cell must lie in the grid.
+// The byte offset of cell (x, y, z). The cell must lie in the grid.
 inline int32_t WorldCellIndex(const WorldLayout* layout, int32_t x, int32_t y, int32_t z) {
     return x * layout->xStride + y * layout->yStride + z * layout->zStride;
 }

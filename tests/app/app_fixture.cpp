@@ -1,6 +1,8 @@
-// The tests' main starts the platform offscreen, unless a display was asked for, and the
-// memory manager and math tables once for every test.
+// The tests' main starts the platform offscreen, unless a display was asked for; every test
+// runs in an engine context of its own, with the memory manager and math tables started.
 #include "app_fixture.h"
+#include "shell/screen_state.h"
+#include "world/world_state.h"
 
 #include <cstdlib>
 
@@ -8,6 +10,7 @@
 #include "app/win_main.h"
 #include "app/window_proc.h"
 #include "app/windowed_shell.h"
+#include "engine_per_test.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "platform/global_memory.h"
@@ -30,20 +33,14 @@ void ShellTest::SetUp() {
     Application.instance = TestInstance;
     QuitRequested = 0;
     MainInput = InputState{};
+    InitMemory();
+    InitMathTables();
     camera = Camera{};
-    MainCamera = &camera;
-    *CurrentLayout = WorldLayout{}; // no grid: the camera starts at (16, 4, 4)
-    DrawingTarget = nullptr;
+    World().MainCamera = &camera; // the layout has no grid: the camera starts at (16, 4, 4)
 }
 
 void ShellTest::TearDown() {
     ResetPlatformState();
-    MainCamera = nullptr;
-    // The program keeps its screen to the end; each test made its own.
-    if (ScreenDib != nullptr)
-        GlobalFree(ScreenDib);
-    ScreenDib = nullptr;
-    ScreenBitmap = Bitmap{};
 }
 
 HWND ShellTest::MakeMainWindow() {
@@ -92,9 +89,7 @@ int main(int argc, char** argv) {
     TestInstance = StartPlatform(argc, argv);
     SetFramePacing(false);
     InstallWindowedShell();
-    // One arena for the whole run: the math tables, once built, point into it.
-    InitMemory();
-    InitMathTables();
     ::testing::InitGoogleTest(&argc, argv);
+    RunEachTestInAFreshEngine();
     return RUN_ALL_TESTS();
 }

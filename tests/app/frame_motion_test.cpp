@@ -5,13 +5,22 @@
 #include "app/window_proc.h"
 #include "app_fixture.h"
 #include "geometry/math_tables.h"
+#include "memory/memory.h"
 #include "shell/app_state.h"
 #include "shell/frame_tick.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 
 namespace {
 
-class FrameMotionTest : public ::testing::Test {};
+// The camera's moves read the sine table.
+class FrameMotionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InitMemory();
+        InitMathTables();
+    }
+};
 
 Rect PixelRect(int16_t width, int16_t height) {
     Rect r;
@@ -147,7 +156,7 @@ TEST_F(FrameTickTest, TheTickDriftsThenMovesByTheMouseAroundTheWindowCentre) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RectSet(&WindowRect, 0, 0, 640, 448); // centre (320, 224)
+        RectSet(&Screen().WindowRect, 0, 0, 640, 448); // centre (320, 224)
         MainInput = InputState{c.mouseX, c.mouseY, c.leftButton};
         camera.heading = 5120;
         camera.position = Vector3{IntToFixed(5), IntToFixed(6), IntToFixed(7)};

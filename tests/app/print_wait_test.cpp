@@ -3,11 +3,13 @@
 // ends it with the quit left for the main loop.
 #include "app/window_proc.h"
 #include "app_fixture.h"
+#include "deflang/definition_state.h"
 #include "deflang/keyword_table.h"
 #include "deflang/print_statement.h"
 #include "platform/platform_setup.h"
 #include "shell/app_state.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -18,10 +20,10 @@ class PrintWaitTest : public ShellTest {
         ShellTest::SetUp();
         window = MakeMainWindow();
         InitScreen();
-        DrawingTarget = &ScreenBitmap;
+        Screen().DrawingTarget = &Screen().ScreenBitmap;
         InitKeywordTable();
         InstallPrintHooks();
-        PrintPosition = Point2{};
+        Definitions().PrintPosition = Point2{};
     }
     void RunPrint(const char* block) {
         TextCursor cursor = block;

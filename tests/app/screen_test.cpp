@@ -8,11 +8,13 @@
 #include "platform/platform_setup.h"
 #include "shell/app_state.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 
 namespace {
 
 uint16_t* ScreenRow(int y) {
-    return reinterpret_cast<uint16_t*>(BitmapPixels(&ScreenBitmap) + y * ScreenBitmap.rowBytes);
+    return reinterpret_cast<uint16_t*>(BitmapPixels(&Screen().ScreenBitmap) +
+                                       y * Screen().ScreenBitmap.rowBytes);
 }
 
 // The 15-bit colour a presented pixel came from (the widening keeps the top five bits).
@@ -27,7 +29,7 @@ class ScreenTest : public ShellTest {
         ShellTest::SetUp();
         window = MakeMainWindow();
         InitScreen();
-        ASSERT_NE(ScreenDib, nullptr);
+        ASSERT_NE(Screen().ScreenDib, nullptr);
     }
     PresentedFrame Present() {
         PresentedFrame frame;
@@ -39,19 +41,20 @@ class ScreenTest : public ShellTest {
 };
 
 TEST_F(ScreenTest, TheScreenBitmapLivesInABottomUpDib) {
-    EXPECT_EQ(ScreenDib->biSize, 40u);
-    EXPECT_EQ(ScreenDib->biWidth, 320);
-    EXPECT_EQ(ScreenDib->biHeight, 224);
-    EXPECT_EQ(ScreenDib->biBitCount, 16);
-    EXPECT_EQ(ScreenDib->biCompression, BI_RGB);
-    EXPECT_EQ(ScreenDib->biSizeImage, 143360u);
-    EXPECT_EQ(BitmapPixels(&ScreenBitmap), reinterpret_cast<uint8_t*>(ScreenDib) + 40);
-    EXPECT_EQ(ScreenBitmap.rowBytes, 640);
-    EXPECT_EQ(ScreenBitmap.depth, 16);
-    EXPECT_EQ(BitmapWidth(&ScreenBitmap), 320);
-    EXPECT_EQ(BitmapHeight(&ScreenBitmap), 224);
-    EXPECT_EQ(ScreenBitmap.clipRect.right, IntToFixed(320));
-    EXPECT_EQ(ScreenBitmap.clipRect.bottom, IntToFixed(224));
+    EXPECT_EQ(Screen().ScreenDib->biSize, 40u);
+    EXPECT_EQ(Screen().ScreenDib->biWidth, 320);
+    EXPECT_EQ(Screen().ScreenDib->biHeight, 224);
+    EXPECT_EQ(Screen().ScreenDib->biBitCount, 16);
+    EXPECT_EQ(Screen().ScreenDib->biCompression, BI_RGB);
+    EXPECT_EQ(Screen().ScreenDib->biSizeImage, 143360u);
+    EXPECT_EQ(BitmapPixels(&Screen().ScreenBitmap),
+              reinterpret_cast<uint8_t*>(Screen().ScreenDib) + 40);
+    EXPECT_EQ(Screen().ScreenBitmap.rowBytes, 640);
+    EXPECT_EQ(Screen().ScreenBitmap.depth, 16);
+    EXPECT_EQ(BitmapWidth(&Screen().ScreenBitmap), 320);
+    EXPECT_EQ(BitmapHeight(&Screen().ScreenBitmap), 224);
+    EXPECT_EQ(Screen().ScreenBitmap.clipRect.right, IntToFixed(320));
+    EXPECT_EQ(Screen().ScreenBitmap.clipRect.bottom, IntToFixed(224));
 }
 
 TEST_F(ScreenTest, PresentationShowsRowZeroAtTheTopAndKeepsTheRows) {
@@ -73,12 +76,12 @@ TEST_F(ScreenTest, PresentationShowsRowZeroAtTheTopAndKeepsTheRows) {
 
 TEST_F(ScreenTest, WindowRectFollowsTheClientAreaAtEachPresentation) {
     ResizeClient(window, 500, 300);
-    EXPECT_NE(WindowRect.right, IntToFixed(500)) << "not before the next presentation";
+    EXPECT_NE(Screen().WindowRect.right, IntToFixed(500)) << "not before the next presentation";
     Present();
-    EXPECT_EQ(WindowRect.left, 0);
-    EXPECT_EQ(WindowRect.top, 0);
-    EXPECT_EQ(WindowRect.right, IntToFixed(500));
-    EXPECT_EQ(WindowRect.bottom, IntToFixed(300));
+    EXPECT_EQ(Screen().WindowRect.left, 0);
+    EXPECT_EQ(Screen().WindowRect.top, 0);
+    EXPECT_EQ(Screen().WindowRect.right, IntToFixed(500));
+    EXPECT_EQ(Screen().WindowRect.bottom, IntToFixed(300));
 }
 
 // Each presented pixel must come from the nearest source pixel along each axis on its own.

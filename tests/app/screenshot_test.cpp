@@ -12,6 +12,7 @@
 #include "memory/memory.h"
 #include "png/png_file.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 
 namespace fs = std::filesystem;
 
@@ -62,8 +63,8 @@ TEST_F(ScreenshotTest, PicturesGoToTheUsersPicturesFolderOrElseHere) {
 TEST_F(ScreenshotTest, TheScreenIsWrittenInExactColoursAndNeverOverAnEarlierPicture) {
     InitMemory();
     InitScreen();
-    uint8_t* row = BitmapPixels(&ScreenBitmap);
-    for (int y = 0; y < kScreenHeight; ++y, row += ScreenBitmap.rowBytes) {
+    uint8_t* row = BitmapPixels(&Screen().ScreenBitmap);
+    for (int y = 0; y < kScreenHeight; ++y, row += Screen().ScreenBitmap.rowBytes) {
         for (int x = 0; x < kScreenWidth; ++x) {
             const uint16_t colour = static_cast<uint16_t>((x * 97 + y * 331) & 0x7FFF);
             std::memcpy(row + 2 * x, &colour, 2);

@@ -6,9 +6,12 @@
 
 #include "app_fixture.h"
 #include "color/shade_table.h"
+#include "deflang/definition_state.h"
 #include "deflang/keyword_table.h"
 #include "deflang/print_statement.h"
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
+#include "pixels/pixel_state.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
 #include "resource_files/bitmap.h"
@@ -16,11 +19,13 @@
 #include "shell/frame_tick.h"
 #include "shell/input_state.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 #include "shell/start_up.h"
 #include "world/actors.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -30,11 +35,6 @@ class StartUpTest : public ShellTest {
         ShellTest::SetUp();
         window = MakeMainWindow();
         SetContentDirectory(QUARVELIN_CONTENT_DIRECTORY);
-        // Start-up makes a fresh arena; tables kept from an earlier one must be made again.
-        SineTable = nullptr;
-        RandomTable = nullptr;
-        ShadeTable = nullptr;
-        PrintPosition = Point2{};
     }
     HWND window = nullptr;
 };
@@ -68,21 +68,21 @@ TEST_F(StartUpTest, BuildsTheEngineRunsTheLevelAndPlacesTheCamera) {
     EXPECT_EQ(EntriesNamed("NEWCUBETYPE"), 1);
     EXPECT_EQ(EntriesNamed("NEWWORLDLAYOUT"), 1);
 
-    EXPECT_EQ(DrawingTarget, &ScreenBitmap);
-    EXPECT_EQ(MainCamera->target, &ScreenBitmap);
+    EXPECT_EQ(Screen().DrawingTarget, &Screen().ScreenBitmap);
+    EXPECT_EQ(World().MainCamera->target, &Screen().ScreenBitmap);
     Vector3 start;
-    LayoutStartPosition(CurrentLayout, &start);
-    EXPECT_EQ(MainCamera->position.x, start.x);
-    EXPECT_EQ(MainCamera->position.y, start.y);
-    EXPECT_EQ(MainCamera->position.z, start.z);
+    LayoutStartPosition(World().CurrentLayout, &start);
+    EXPECT_EQ(World().MainCamera->position.x, start.x);
+    EXPECT_EQ(World().MainCamera->position.y, start.y);
+    EXPECT_EQ(World().MainCamera->position.z, start.z);
 
     // The level's greeting stands at the top left of the screen, not turned over by the
     // presentations since.
     auto inked = [](int top, int bottom) {
         int count = 0;
         for (int y = top; y < bottom; ++y) {
-            const auto* row = reinterpret_cast<const uint16_t*>(BitmapPixels(&ScreenBitmap) +
-                                                                y * ScreenBitmap.rowBytes);
+            const auto* row = reinterpret_cast<const uint16_t*>(
+                BitmapPixels(&Screen().ScreenBitmap) + y * Screen().ScreenBitmap.rowBytes);
             for (int x = 0; x < kScreenWidth; ++x)
                 count += row[x] != 0;
         }
@@ -98,19 +98,21 @@ TEST_F(StartUpTest, TheLevelBeginsWithTheActorsOfItsLayout) {
     PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     PostMessageA(window, WM_LBUTTONUP, 0, 0);
     StartUp();
-    ASSERT_NE(Actors, nullptr);
+    ASSERT_NE(World().Actors, nullptr);
     auto actorCount = [] {
         int count = 0;
-        for (Actor* actor = FarthestActor(Actors); actor != nullptr; actor = NearerActor(actor))
+        for (Actor* actor = FarthestActor(World().Actors); actor != nullptr;
+             actor = NearerActor(actor))
             ++count;
         return count;
     };
     auto actorCodes = [] {
         int codes = 0;
-        for (int y = 0; y < WorldSizeY(CurrentLayout); ++y)
-            for (int z = 0; z < WorldSizeZ(CurrentLayout); ++z)
-                for (int x = 0; x < WorldSizeX(CurrentLayout); ++x)
-                    codes += CurrentLayout->cells[WorldCellIndex(CurrentLayout, x, y, z)] >= 128;
+        for (int y = 0; y < WorldSizeY(World().CurrentLayout); ++y)
+            for (int z = 0; z < WorldSizeZ(World().CurrentLayout); ++z)
+                for (int x = 0; x < WorldSizeX(World().CurrentLayout); ++x)
+                    codes += World().CurrentLayout->cells[WorldCellIndex(World().CurrentLayout, x,
+                                                                         y, z)] >= 128;
         return codes;
     };
     const int spawned = actorCount();
@@ -118,17 +120,17 @@ TEST_F(StartUpTest, TheLevelBeginsWithTheActorsOfItsLayout) {
     EXPECT_EQ(actorCodes(), 0);
 
     // Beginning the level again finds the actor codes the layout holds now.
-    const int32_t cell = WorldCellIndex(CurrentLayout, 3, 6, 5);
-    CurrentLayout->cells[cell] = 128;
+    const int32_t cell = WorldCellIndex(World().CurrentLayout, 3, 6, 5);
+    World().CurrentLayout->cells[cell] = 128;
     BeginLevel();
-    EXPECT_EQ(CurrentLayout->cells[cell], 0);
+    EXPECT_EQ(World().CurrentLayout->cells[cell], 0);
     EXPECT_EQ(actorCount(), spawned + 1);
     bool found = false;
-    for (Actor* actor = FarthestActor(Actors); actor != nullptr; actor = NearerActor(actor))
-        found = found ||
-                (actor->position.x == IntToFixed(3) + 0x8000 &&
-                 actor->position.y == IntToFixed(6) + 0x8000 &&
-                 actor->position.z == IntToFixed(5) + 0x8000 && actor->type == &ActorTypeTable[0]);
+    for (Actor* actor = FarthestActor(World().Actors); actor != nullptr; actor = NearerActor(actor))
+        found = found || (actor->position.x == IntToFixed(3) + 0x8000 &&
+                          actor->position.y == IntToFixed(6) + 0x8000 &&
+                          actor->position.z == IntToFixed(5) + 0x8000 &&
+                          actor->type == &World().ActorTypeTable[0]);
     EXPECT_TRUE(found);
 }
 
@@ -140,7 +142,7 @@ TEST_F(StartUpTest, EachTickStepsTheActorsAndDrawsTheWorldOverTheClearedView) {
     // here, and no backdrop, so that only the world covers the cleared view.
     ASSERT_TRUE(CreateWorldGrid(32, 32, 32));
     FillDefaultLayout();
-    MainCamera->backdrop = nullptr;
+    World().MainCamera->backdrop = nullptr;
     const int32_t type = 1;
     Rect square;
     RectSet(&square, 0, 0, 16, 16);
@@ -151,23 +153,24 @@ TEST_F(StartUpTest, EachTickStepsTheActorsAndDrawsTheWorldOverTheClearedView) {
     for (int side = 0; side < 6; ++side)
         SetCubeSide(type, side, texture);
     Actor falling;
-    falling.type = &ActorTypeTable[CreateActorType(nullptr, kFixedOne, kMovePingPong)];
+    falling.type = &World().ActorTypeTable[CreateActorType(nullptr, kFixedOne, kMovePingPong)];
     SetVector3(&falling.position, IntToFixed(7) + 0x8000, IntToFixed(31) + 0x8000,
                IntToFixed(20) + 0x8000);
-    Actor* actor = InsertActor(Actors, &falling);
+    Actor* actor = InsertActor(World().Actors, &falling);
     ASSERT_NE(actor, nullptr);
 
     // The mouse at the window's centre keeps the camera still.
-    MainInput = InputState{int16_t(FixedToInt((WindowRect.left + WindowRect.right) >> 1)),
-                           int16_t(FixedToInt((WindowRect.top + WindowRect.bottom) >> 1)), 0};
+    MainInput = InputState{
+        int16_t(FixedToInt((Screen().WindowRect.left + Screen().WindowRect.right) >> 1)),
+        int16_t(FixedToInt((Screen().WindowRect.top + Screen().WindowRect.bottom) >> 1)), 0};
     const uint64_t presented = PresentationCount(window);
     FrameTick();
     EXPECT_EQ(actor->velocity.y, -4096) << "the actor took its step";
     EXPECT_EQ(PresentationCount(window), presented + 1);
     int drawn = 0;
     for (int y = 0; y < kScreenHeight; ++y) {
-        const auto* row = reinterpret_cast<const uint16_t*>(BitmapPixels(&ScreenBitmap) +
-                                                            y * ScreenBitmap.rowBytes);
+        const auto* row = reinterpret_cast<const uint16_t*>(BitmapPixels(&Screen().ScreenBitmap) +
+                                                            y * Screen().ScreenBitmap.rowBytes);
         for (int x = 0; x < kScreenWidth; ++x)
             drawn += row[x] != 0;
     }

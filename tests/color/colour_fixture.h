@@ -10,14 +10,11 @@
 #include "color/colour_settings.h"
 #include "color/shade_table.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 
 class ColourTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        InitMemory();
-        Colours() = ColourSettings{};
-        ShadeTable = nullptr;
-    }
+    void SetUp() override { InitMemory(); }
 
     // A palette in the arena filled with one colour, then the listed entries set.
     static PaletteTable* MakePalette(uint16_t fill,
@@ -39,5 +36,7 @@ class ColourTest : public ::testing::Test {
         Colours().shadingPalette = palette;
     }
 
-    static uint16_t ShadeEntry(int32_t index) { return ShadeTable[kShadeTableHeaderWords + index]; }
+    static uint16_t ShadeEntry(int32_t index) {
+        return Pixels().ShadeTable[kShadeTableHeaderWords + index];
+    }
 };

@@ -7,6 +7,7 @@
 #include "commands/palette_command.h"
 #include "deflang/keyword_table.h"
 #include "image_content_tree.h"
+#include "pixels/pixel_state.h"
 
 #include <cstring>
 
@@ -22,9 +23,9 @@ void ExpectPaletteOf(const PaletteTable* palette, const FilePalette& file) {
 }
 
 void ExpectPlainShadesOf(const PaletteTable* palette) {
-    ASSERT_NE(ShadeTable, nullptr);
+    ASSERT_NE(Pixels().ShadeTable, nullptr);
     for (int v = 0; v < 256; ++v) {
-        ASSERT_EQ(ShadeTable[kShadeTableHeaderWords + 2048 + v], palette->colours[v]) << v;
+        ASSERT_EQ(Pixels().ShadeTable[kShadeTableHeaderWords + 2048 + v], palette->colours[v]) << v;
     }
 }
 
@@ -62,13 +63,13 @@ TEST_F(PalettesTest, SetPaletteReplacesPaletteShadesAndInverseTable) {
     WritePalette("System:SysPlt", ShiftedPalette(0));
     WritePalette("Dusk:Palette", ShiftedPalette(5));
     InitColourTables();
-    uint16_t* shades = ShadeTable;
+    uint16_t* shades = Pixels().ShadeTable;
     ASSERT_NE(GetInverseColourTable(), nullptr);
 
     SetPalette("Dusk:Palette");
     ExpectPaletteOf(Colours().currentPalette, ShiftedPalette(5));
     EXPECT_EQ(Colours().shadingPalette, Colours().currentPalette);
-    EXPECT_EQ(ShadeTable, shades);
+    EXPECT_EQ(Pixels().ShadeTable, shades);
     ExpectPlainShadesOf(Colours().currentPalette);
     // The next remap matches colours against the new palette.
     EXPECT_EQ(Colours().inverseTable, nullptr);

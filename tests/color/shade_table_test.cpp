@@ -1,5 +1,6 @@
 // The shade table: 8 tints x 16 levels x 256 values, level 8 of tint 0 the palette itself.
 #include "color/shade_table.h"
+#include "pixels/pixel_state.h"
 
 #include "colour_fixture.h"
 #include "pixels/blend_colour.h"
@@ -21,14 +22,14 @@ class ShadeTableTest : public ColourTest {
         }
         UsePalette(palette);
         BuildShadeTable();
-        ASSERT_NE(ShadeTable, nullptr);
+        ASSERT_NE(Pixels().ShadeTable, nullptr);
     }
     PaletteTable* palette = nullptr;
 };
 
 TEST_F(ShadeTableTest, HoldsTheEntryCountAndThePaletteAtOffset2048) {
-    EXPECT_EQ(ShadeTable[0], 32768);
-    EXPECT_GE(BlockSize(ShadeTable), (kShadeTableHeaderWords + 32768) * 2);
+    EXPECT_EQ(Pixels().ShadeTable[0], 32768);
+    EXPECT_GE(BlockSize(Pixels().ShadeTable), (kShadeTableHeaderWords + 32768) * 2);
     for (int v = 0; v < kPaletteColours; ++v) {
         SCOPED_TRACE(v);
         EXPECT_EQ(ShadeEntry(2048 + v), palette->colours[v]);
@@ -71,10 +72,10 @@ TEST_F(ShadeTableTest, WorkedEntriesAcrossLevelsAndTints) {
 }
 
 TEST_F(ShadeTableTest, RebuildsInItsOwnBlockForANewPalette) {
-    uint16_t* before = ShadeTable;
+    uint16_t* before = Pixels().ShadeTable;
     UsePalette(MakePalette(kWhite));
     BuildShadeTable();
-    EXPECT_EQ(ShadeTable, before);
+    EXPECT_EQ(Pixels().ShadeTable, before);
     EXPECT_EQ(ShadeEntry(2048 + kBlackValue), kWhite);
     EXPECT_EQ(ShadeEntry(kBlackValue), 0x0421);
 }

@@ -2,6 +2,7 @@
 // no PRINT hooks, and the PRINT pen back at its start.
 #pragma once
 
+#include "deflang/definition_state.h"
 #include "deflang/keyword_table.h"
 #include "deflang/print_statement.h"
 #include "memory/memory.h"
@@ -16,7 +17,7 @@ class DeflangTest : public ::testing::Test {
         InitMemory();
         InitKeywordTable();
         SetPrintHooks(PrintHooks{});
-        PrintPosition = Point2{};
+        Definitions().PrintPosition = Point2{};
     }
 };
 

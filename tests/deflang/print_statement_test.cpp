@@ -1,6 +1,7 @@
 // PRINT and WAITCLICK blocks against recording hooks: the first block clears the target and
 // starts two pixels down, later blocks start ten pixels lower, and a wait for a click sees
 // the button go down and up while messages are pumped.
+#include "deflang/definition_state.h"
 #include "deflang/print_statement.h"
 
 #include "deflang/statements.h"
@@ -102,8 +103,8 @@ TEST_F(PrintStatementTest, AWaitEndsWhenTheProgramEnds) {
 TEST_F(PrintStatementTest, WithoutHooksOnlyThePenMoves) {
     SetPrintHooks(PrintHooks{});
     Run("PRINT {\r STRING \"a\"\r WAITCLICK\r}\rPRINT {\r}\r");
-    EXPECT_EQ(PrintPosition.x, 0);
-    EXPECT_EQ(PrintPosition.y, 12 * kFixedOne);
+    EXPECT_EQ(Definitions().PrintPosition.x, 0);
+    EXPECT_EQ(Definitions().PrintPosition.y, 12 * kFixedOne);
 }
 
 } // namespace

@@ -71,6 +71,18 @@ TEST_F(TextCursorTest, ReadStringJoinsPiecesAndStopsAtStoppers) {
         {"no plus, no join", "\"abc\"  \"def\"", 31, "abc", "  \"def\""},
         {"a join continues on the next line", "\"abc\" +\r  \"def\"", 31, "abcdef", ""},
         {"a tab ends the string and its line", "\"a\tb\" more\rNEXT", 31, "a", "\rNEXT"},
+        // Control bytes up to 20 stop a string; from 21 on bytes are text.
+        {"byte 20 ends the string and its line",
+         "\"a\x14"
+         "b\" more\rN",
+         31, "a", "\rN"},
+        {"byte 21 is text",
+         "\"a\x15"
+         "b\" x",
+         31,
+         "a\x15"
+         "b",
+         " x"},
         {"a high byte ends the string",
          "\"a\x80"
          "b\"\rN",

@@ -1,12 +1,14 @@
 // Runs arbitrary bytes as a definition file named "Fuzz" in a scratch content tree, so that
 // a file may insert itself. A stand-in command NEWITEMS reads its block with every reading
 // operation, and the PRINT hooks read every text they are given to its zero.
+#include "deflang/definition_state.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 #include "deflang/print_statement.h"
 #include "deflang/statements.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
+#include "shell/engine_context.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -68,9 +70,21 @@ void PrepareContentTree() {
     if (directory == nullptr) {
         std::abort();
     }
+    // The scratch tree goes with the process, however the run ends normally.
+    static std::string scratch;
+    scratch = directory;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    });
     std::filesystem::create_directories(std::string(directory) + "/QUARVLIN/RSRC/DEF");
     gDefinitionPath = std::string(directory) + "/QUARVLIN/RSRC/DEF/Fuzz.DEF";
     SetContentDirectory(directory);
+}
+
+// Every input runs in an engine of its own: a fresh arena and keyword table.
+void StartEngine() {
+    CreateEngineContext();
     InitMemory();
     InitKeywordTable();
     PrintHooks hooks;
@@ -93,9 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    ResetKeywordTable();
+    StartEngine();
     RegisterKeyword("NEWITEMS", 0, 0, NewItemsHandler);
-    PrintPosition = Point2{};
     RunDefinitionFile("Fuzz");
     if (CheckArena() != nullptr) {
         std::abort();

@@ -4,18 +4,12 @@
 // bytes of mouse input. A missing piece is a missing file. The tree also holds the program's
 // own system files, so the level goes through the real start-up, the camera's start and a
 // few frame ticks with drawing, headless, as the level-author tool runs it.
-#include "color/colour_settings.h"
-#include "color/shade_table.h"
-#include "deflang/print_statement.h"
 #include "findings/diagnostics.h"
-#include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
-#include "platform/global_memory.h"
 #include "shell/app_state.h"
 #include "shell/frame_tick.h"
 #include "shell/input_state.h"
-#include "shell/screen.h"
 #include "shell/start_up.h"
 
 #include <cstdint>
@@ -79,22 +73,6 @@ void WritePiece(const char* place, std::string_view bytes) {
     std::fclose(file);
 }
 
-// Start-up makes a fresh arena and screen; what pointed into the last ones is forgotten, the
-// last screen's memory is given back and the random draws start again, so that an input
-// runs the same wherever it comes in a run.
-void ForgetTheLastRun() {
-    SineTable = nullptr;
-    RandomTable = nullptr;
-    RandomIndex = 0; // the program starts its draws at 0: the default world is always the same
-    ShadeTable = nullptr;
-    Colours() = ColourSettings{};
-    PrintPosition = Point2{};
-    if (ScreenDib != nullptr) {
-        GlobalFree(ScreenDib);
-        ScreenDib = nullptr;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -121,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rest = present ? rest.substr(cut + kCut.size()) : std::string_view{};
     }
 
-    ForgetTheLastRun();
+    // Every input runs in an engine of its own, so it runs the same wherever it comes in a
+    // run: the random draws start again at 0 and the default world is always the same.
     MainInput = InputState{};
     StartUp();
     MainInput = input;
@@ -131,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (CheckArena() != nullptr) {
         std::abort();
     }
+    TearDownEngine();
     return 0;
 }

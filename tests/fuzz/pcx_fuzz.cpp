@@ -3,9 +3,11 @@
 // input chooses, so that odd sizes also reach the blits.
 #include "color/shade_table.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "platform/content_files.h"
 #include "resource_files/pcx_reader.h"
 #include "resources/blit.h"
+#include "shell/engine_context.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,15 +25,23 @@ Bitmap* gScreen = nullptr;
 std::vector<uint16_t> gShades;
 
 void SetUp() {
+    CreateEngineContext(); // one engine for the whole run
     InitMemory();
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("quarvelin_fuzz_pcx_" + std::to_string(getpid()));
+    // The scratch tree goes with the process, however the run ends normally.
+    static fs::path scratch;
+    scratch = root;
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(scratch, ignored);
+    });
     fs::create_directories(root / "QUARVLIN" / "RSRC" / "PCX" / "Fuzz");
     SetContentDirectory(root.string());
     gHostPath = (root / "QUARVLIN" / "RSRC" / "PCX" / "Fuzz" / "Input.PCX").string();
     gShades.assign(kShadeTableHeaderWords + 32768, 0x1111);
     gShades[0] = 32768;
-    ShadeTable = gShades.data();
+    Pixels().ShadeTable = gShades.data();
     Rect r;
     RectSet(&r, 0, 0, 64, 48);
     gScreen = CreateBitmap(&r, 16);

@@ -6,9 +6,11 @@
 // leaves room for 256 values. Texture and target pixels lie in blocks of their own exact size,
 // so that reading or writing past them is caught, and every target pixel outside the clip
 // rectangle must keep its sentinel.
-#include "color/shade_table.h"
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
+#include "pixels/shade_table.h"
 #include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
 
@@ -35,10 +37,10 @@ void SetUp() {
     gShades[0] = static_cast<uint16_t>(kShadeTableEntries);
     for (int e = 0; e < kShadeTableEntries; ++e)
         gShades[kShadeTableHeaderWords + e] = static_cast<uint16_t>((e * 5 + 1) & 0x7FFF);
-    ShadeTable = gShades.data();
+    Pixels().ShadeTable = gShades.data();
     gSines.assign(kSineEntries, 0);
     BuildSineTable(gSines.data());
-    SineTable = gSines.data();
+    Math().SineTable = gSines.data();
 }
 
 // A bitmap record over pixels held outside the arena.
@@ -125,9 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t clipBottom = in.ConsumeIntegralInRange<int16_t>(-8, targetHeight + 8);
     RectSet(&target.clipRect, clipLeft, clipTop, clipRight, clipBottom);
 
-    FaceView.target = &target;
-    FaceView.viewCentre = Point2{Coordinate(in, targetWidth), Coordinate(in, targetHeight)};
-    FaceView.heading = Heading(in);
+    // A braced list is read left to right, so the input is taken in this order.
+    const FaceView view{{&target, target.clipRect},
+                        Point2{Coordinate(in, targetWidth), Coordinate(in, targetHeight)},
+                        Heading(in)};
 
     const bool ownSource = in.ConsumeBool();
     const Rect source = SourceInside(in, textureWidth, textureHeight);
@@ -138,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint16_t flags = in.ConsumeIntegral<uint16_t>();
     const FaceQuad face = Face(in, targetWidth, targetHeight);
 
-    DrawFace(&face, &texture, ownSource ? &source : nullptr, depth0, depth1, shade, flags);
+    DrawFace(view, &face, &texture, ownSource ? &source : nullptr, depth0, depth1, shade, flags);
 
     // Only pixels inside both the clip rectangle and the bounds may have changed.
     const int left = std::max<int>(clipLeft, 0), right = std::min<int>(clipRight, targetWidth);
@@ -149,7 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!inside && pixels[static_cast<size_t>(y) * targetWidth + x] != kSentinel)
                 std::abort();
         }
-    FaceView = RasterView{};
     FreeHandle(texture.pixels);
     FreeHandle(target.pixels);
     return 0;

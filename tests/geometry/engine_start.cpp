@@ -1,21 +1,16 @@
-// Each test process starts the memory manager and builds the math tables once, as start-up
-// does, before any test runs.
+// Each test starts with the memory manager running and the math tables built, as start-up
+// leaves them, in an engine context of its own.
 #include <gtest/gtest.h>
 
+#include "engine_per_test.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 
-namespace {
-
-class EngineStart : public testing::Environment {
-  public:
-    void SetUp() override {
-        if (Arena() == nullptr)
-            InitMemory();
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    RunEachTestInAFreshEngine([] {
+        InitMemory();
         InitMathTables();
-    }
-};
-
-testing::Environment* const kEngineStart = testing::AddGlobalTestEnvironment(new EngineStart);
-
-} // namespace
+    });
+    return RUN_ALL_TESTS();
+}

@@ -4,21 +4,22 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 
 namespace {
 
 TEST(MathTables, BuiltOnceInManagedBlocks) {
-    ASSERT_NE(nullptr, SineTable);
-    ASSERT_NE(nullptr, RandomTable);
-    EXPECT_EQ(512 * 4, BlockSize(SineTable));
-    EXPECT_EQ(8192 * 2, BlockSize(RandomTable));
-    Fixed* sine = SineTable;
-    int16_t* random = RandomTable;
+    ASSERT_NE(nullptr, Math().SineTable);
+    ASSERT_NE(nullptr, Math().RandomTable);
+    EXPECT_EQ(512 * 4, BlockSize(Math().SineTable));
+    EXPECT_EQ(8192 * 2, BlockSize(Math().RandomTable));
+    Fixed* sine = Math().SineTable;
+    int16_t* random = Math().RandomTable;
     InitMathTables();
-    EXPECT_EQ(sine, SineTable);
-    EXPECT_EQ(random, RandomTable);
+    EXPECT_EQ(sine, Math().SineTable);
+    EXPECT_EQ(random, Math().RandomTable);
 }
 
 TEST(SineTable, WorkedEntries) {
@@ -34,7 +35,7 @@ TEST(SineTable, WorkedEntries) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        EXPECT_EQ(c.value, SineTable[c.index]);
+        EXPECT_EQ(c.value, Math().SineTable[c.index]);
     }
 }
 
@@ -77,27 +78,26 @@ TEST(RandomTable, FixedPermutation) {
     const int16_t first[] = {3096, 1473, 5946, 3293, 4, 2321, 929, 7};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(first[i], RandomTable[i]);
+        EXPECT_EQ(first[i], Math().RandomTable[i]);
     }
     std::vector<int> seen(kRandomEntries, 0);
     for (int i = 0; i < kRandomEntries; ++i) {
-        ASSERT_GE(RandomTable[i], 0);
-        ASSERT_LT(RandomTable[i], kRandomEntries);
-        ++seen[RandomTable[i]];
+        ASSERT_GE(Math().RandomTable[i], 0);
+        ASSERT_LT(Math().RandomTable[i], kRandomEntries);
+        ++seen[Math().RandomTable[i]];
     }
     for (int value = 0; value < kRandomEntries; ++value)
         ASSERT_EQ(1, seen[value]) << value;
 }
 
 TEST(RandomTable, NextEntryMovesOnBeforeReading) {
-    RandomIndex = 0;
     EXPECT_EQ(1473, NextRandomEntry()); // entry 1, not entry 0
     EXPECT_EQ(5946, NextRandomEntry());
-    EXPECT_EQ(2, RandomIndex);
+    EXPECT_EQ(2, Math().RandomIndex);
 
-    RandomIndex = 8191;
+    Math().RandomIndex = 8191;
     EXPECT_EQ(3096, NextRandomEntry()); // index 8,192 reads entry 0
-    EXPECT_EQ(8192, RandomIndex);
+    EXPECT_EQ(8192, Math().RandomIndex);
 }
 
 } // namespace

@@ -122,20 +122,34 @@ TEST_F(ArenaTest, ArenaCanPlaceAllAsksForTheBlocksTogether) {
 }
 
 TEST_F(ArenaTest, ArenaCanPlaceAllCountsAMasterBlockPlacedBetweenTheBlocks) {
+    const struct {
+        const char* name;
+        int32_t spare; // what the root's range keeps once both blocks are placed
+    } cases[] = {
+        {"room to spare", 8},
+        {"the blocks and the master block fill the range exactly", 0},
+        {"8 bytes too many", -8},
+    };
     const int64_t masterBlockLength = sizeof(MasterBlock) + kBackLink;
-    Handle early = AllocHandle(0, kBlockCleared);
-    TakeEntriesToTheReserve();
-    FreeHandle(early); // one entry left: the second block's entry grows the chain
-    const int64_t room = rootFree() - masterBlockLength - 2 * kBackLink;
-    const auto each = static_cast<int32_t>(room / 2 & ~7);
-    const auto slack = static_cast<int32_t>(room - 2 * each);
-    const int32_t sizes[] = {each, each};
-    const int32_t larger[] = {each, each + slack + 8};
-    EXPECT_FALSE(ArenaCanPlaceAll(larger, 2));
-    ASSERT_TRUE(ArenaCanPlaceAll(sizes, 2));
-    AllocHandle(each, kBlockNotCleared);
-    AllocHandle(each, kBlockNotCleared);
-    EXPECT_EQ(rootFree(), slack);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitMemory();
+        Handle early = AllocHandle(0, kBlockCleared);
+        TakeEntriesToTheReserve();
+        FreeHandle(early); // one entry left: the second block's entry grows the chain
+        const int64_t room = rootFree() - masterBlockLength - 2 * kBackLink;
+        const auto first = static_cast<int32_t>(room / 2 & ~7);
+        const auto second = static_cast<int32_t>(room - first - c.spare);
+        const int32_t sizes[] = {first, second};
+        ASSERT_EQ(ArenaCanPlaceAll(sizes, 2), c.spare >= 0);
+        if (c.spare < 0) {
+            continue;
+        }
+        AllocHandle(first, kBlockNotCleared);
+        AllocHandle(second, kBlockNotCleared);
+        EXPECT_EQ(rootFree(), c.spare);
+        EXPECT_STREQ(CheckArena(), nullptr);
+    }
 }
 
 TEST_F(ArenaTest, ArenaBytesUsedCountsEveryBlockWithItsBackLinkAndNothingFreed) {

@@ -26,7 +26,7 @@ TEST_F(AlignedBlitTest, ScalingRepeatsOrDropsTexelsFromHalfAStepIn) {
         Bitmap* texture = Texture(64, 64, Numbered);
         Bitmap* target = Target(c.size, c.size, 0);
         const Rect destination = Pixels(1, 1, c.size + 1, c.size + 1);
-        BlitAlignedFace(texture, target, nullptr, &destination, OPEQUE);
+        BlitAlignedFace(texture, Into(target), nullptr, &destination, OPEQUE);
         ExpectPixels(target, 0, [&](int x, int y) {
             return Colour(texture, c.texelOf(x - 1), c.texelOf(y - 1));
         });
@@ -61,7 +61,7 @@ TEST_F(AlignedBlitTest, ClippingShowsThePartOfTheSourceUnderTheVisiblePart) {
         SCOPED_TRACE(c.name);
         Bitmap* texture = Texture(16, 16, Numbered);
         Bitmap* target = Target(8, 8, 0);
-        BlitAlignedFace(texture, target, nullptr, &c.destination, c.flags);
+        BlitAlignedFace(texture, Into(target), nullptr, &c.destination, c.flags);
         ExpectPixels(target, 0,
                      [&](int x, int y) { return Colour(texture, c.columnOf(x), c.rowOf(y)); });
     }
@@ -71,7 +71,7 @@ TEST_F(AlignedBlitTest, FlipsPutTheFirstRowAtTheBottomAndTheFirstColumnAtTheRigh
     Bitmap* texture = Texture(8, 8, Numbered);
     Bitmap* target = Target(8, 8, 0);
     const Rect destination = Pixels(1, 1, 9, 9);
-    BlitAlignedFace(texture, target, nullptr, &destination, OPEQUE | FLIPV | FLIPH);
+    BlitAlignedFace(texture, Into(target), nullptr, &destination, OPEQUE | FLIPV | FLIPH);
     ExpectPixels(target, 0, [&](int x, int y) { return Colour(texture, 8 - x, 8 - y); });
 }
 
@@ -80,7 +80,7 @@ TEST_F(AlignedBlitTest, FractionalEdgesCoverTheRowsAndColumnsOfTheirIntegerParts
     Bitmap* target = Target(12, 12, 0);
     // Columns 1 to 8 and rows 2 to 9: 8 x 8, so one texel a pixel.
     const Rect destination = Pixels(1.5, 2.25, 9.75, 10.9);
-    BlitAlignedFace(texture, target, nullptr, &destination, OPEQUE);
+    BlitAlignedFace(texture, Into(target), nullptr, &destination, OPEQUE);
     ExpectPixels(target, 0, [&](int x, int y) {
         return x >= 1 && x <= 8 && y >= 2 && y <= 9 ? Colour(texture, x - 1, y - 2) : -1;
     });
@@ -91,7 +91,7 @@ TEST_F(AlignedBlitTest, SourceRectanglePicksThePartOfTheTexture) {
     Bitmap* target = Target(4, 4, 0);
     const Rect source = Pixels(5, 9, 9, 13);
     const Rect destination = Pixels(1, 1, 5, 5);
-    BlitAlignedFace(texture, target, &source, &destination, OPEQUE);
+    BlitAlignedFace(texture, Into(target), &source, &destination, OPEQUE);
     ExpectPixels(target, 0, [&](int x, int y) { return Colour(texture, x + 4, y + 8); });
 }
 
@@ -125,7 +125,7 @@ TEST_F(AlignedBlitTest, EachBlitAppliesItsOperationAndTransparentOnesSkipTexelZe
             Texture(4, 4, [](int x, int y) { return (x + y) % 2 ? 0 : x * 50 + y + 3; });
         Bitmap* target = Target(4, 4, fill);
         const Rect destination = Pixels(1, 1, 5, 5);
-        BlitAlignedFace(texture, target, nullptr, &destination, c.flags);
+        BlitAlignedFace(texture, Into(target), nullptr, &destination, c.flags);
         ExpectPixels(target, fill, [&](int x, int y) -> int {
             if (c.skipsZero && Texel(texture, x - 1, y - 1) == 0)
                 return -1;
@@ -182,7 +182,7 @@ TEST_F(AlignedBlitTest, FlagsWithoutTransparencyBitsTakeTheTexturesOwn) {
     Bitmap* target = Target(4, 4, fill);
     const Rect destination = Pixels(1, 1, 5, 5);
     // BLEND alone becomes TRANSPARENT | BLEND: texel 0 leaves the target alone.
-    BlitAlignedFace(texture, target, nullptr, &destination, BLEND);
+    BlitAlignedFace(texture, Into(target), nullptr, &destination, BLEND);
     ExpectPixels(target, fill, [&](int x, int y) -> int {
         if (Texel(texture, x - 1, y - 1) == 0)
             return -1;
@@ -200,7 +200,7 @@ TEST_F(AlignedBlitTest, NothingOutsideTheClipOrBelowOnePixelIsDrawn) {
     for (const Rect& d : destinations) {
         Bitmap* texture = Texture(4, 4, Numbered);
         Bitmap* target = Target(8, 8, 0);
-        BlitAlignedFace(texture, target, nullptr, &d, OPEQUE);
+        BlitAlignedFace(texture, Into(target), nullptr, &d, OPEQUE);
         ExpectPixels(target, 0, [](int, int) { return -1; });
     }
 }

@@ -58,13 +58,15 @@ TEST_F(BeyondClipTest, NoFillerOrBlitDrawsAFaceAPixelBeyondTheClip) {
         Bitmap* target = Target(20, 16, 0);
         const int16_t depth0 = int16_t(40 + i), depth1 = int16_t(900 - i);
         FaceQuad copy = face;
-        FillHorizontalFace(FaceFill::OpaqueCopy, &copy, texture, nullptr, depth0, depth1, target);
+        FillHorizontalFace(FaceFill::OpaqueCopy, &copy, texture, nullptr, depth0, depth1,
+                           Into(target));
         copy = face;
-        FillVerticalFace(FaceFill::OpaqueCopy, &copy, texture, nullptr, depth0, depth1, target);
-        FillGeneralQuad(&face, texture, nullptr, depth0, depth1, target);
+        FillVerticalFace(FaceFill::OpaqueCopy, &copy, texture, nullptr, depth0, depth1,
+                         Into(target));
+        FillGeneralQuad(&face, texture, nullptr, depth0, depth1, Into(target));
         Rect box;
         RectBoundPoints(face.p, 4, &box);
-        BlitAlignedFace(texture, target, nullptr, &box, OPEQUE);
+        BlitAlignedFace(texture, Into(target), nullptr, &box, OPEQUE);
         ExpectPixels(target, 0, [](int, int) { return -1; });
     }
 }
@@ -72,18 +74,17 @@ TEST_F(BeyondClipTest, NoFillerOrBlitDrawsAFaceAPixelBeyondTheClip) {
 TEST_F(BeyondClipTest, DrawFaceStoresTheShadeOfAFaceBeyondTheClipAndDrawsNothing) {
     Bitmap* texture = Texture(16, 16, Numbered);
     Bitmap* target = Target(20, 16, 0);
-    FaceView.target = target;
-    FaceView.viewCentre = At(11, 9);
+    const FaceView view{Into(target), At(11, 9), 0};
     for (int side = 0; side < 4; ++side) {
         SCOPED_TRACE(side);
         const FaceQuad face = FaceBeyond(side, 1.0);
-        DrawFace(&face, texture, nullptr, 100, 200, uint16_t(512 + 256 * side), 0);
+        DrawFace(view, &face, texture, nullptr, 100, 200, uint16_t(512 + 256 * side), 0);
         EXPECT_EQ(texture->shadeOffset, 512 + 256 * side);
     }
     ExpectPixels(target, 0, [](int, int) { return -1; });
     // A face that reaches one column into the clip is drawn.
     const FaceQuad inside = Quad(At(-2, 4), At(2, 4), At(2, 8), At(-2, 8));
-    DrawFace(&inside, texture, nullptr, 100, 100, 0, 0);
+    DrawFace(view, &inside, texture, nullptr, 100, 100, 0, 0);
     EXPECT_NE(Pixel(target, 1, 5), 0);
 }
 

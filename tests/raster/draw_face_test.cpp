@@ -9,20 +9,20 @@ namespace {
 
 class DrawFaceTest : public RasterTest {
   protected:
-    // The view centre lies at (160, 112), as for the full screen.
+    // A target seen from the view centre (160, 112), as for the full screen.
     Bitmap* View(int width, int height, uint16_t fill = 0, Angle heading = 0) {
         Bitmap* target = Target(width, height, fill);
-        FaceView = RasterView{target, At(160, 112), heading};
+        view = FaceView{Into(target), At(160, 112), heading};
         return target;
     }
+    FaceView view;
 };
 
 TEST_F(DrawFaceTest, HeadingZeroLeavesCornersWithin256PixelsExactlyAsTheyAre) {
-    FaceView.viewCentre = At(160, 112);
     const FaceQuad face = Quad(At(-95.99, 367.5), At(415.75, -143.25), At(160, 112),
                                Point2{160 * 65536 + 1, 112 * 65536 - 1});
     FaceQuad turned;
-    RotateFace(&face, &turned, 0);
+    RotateFace(&face, &turned, 0, At(160, 112));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(turned.p[i].x, face.p[i].x) << i;
         EXPECT_EQ(turned.p[i].y, face.p[i].y) << i;
@@ -32,7 +32,6 @@ TEST_F(DrawFaceTest, HeadingZeroLeavesCornersWithin256PixelsExactlyAsTheyAre) {
 TEST_F(DrawFaceTest, HeadingZeroRoundsFartherCornersToSinglePrecision) {
     // Offsets of 2^24 units (256 pixels) and more keep 24 significant bits, the nearest
     // value winning and a tie going to the even one.
-    FaceView.viewCentre = At(160, 112);
     struct Case {
         Fixed offsetX, offsetY;
         Fixed turnedX, turnedY;
@@ -47,7 +46,7 @@ TEST_F(DrawFaceTest, HeadingZeroRoundsFartherCornersToSinglePrecision) {
         const Point2 corner{160 * 65536 + c.offsetX, 112 * 65536 + c.offsetY};
         const FaceQuad face = Quad(corner, At(160, 112), corner, At(161, 113));
         FaceQuad turned;
-        RotateFace(&face, &turned, 0);
+        RotateFace(&face, &turned, 0, At(160, 112));
         EXPECT_EQ(turned.p[0].x, 160 * 65536 + c.turnedX);
         EXPECT_EQ(turned.p[0].y, 112 * 65536 + c.turnedY);
         EXPECT_EQ(turned.p[3].x, At(161, 113).x);
@@ -55,7 +54,6 @@ TEST_F(DrawFaceTest, HeadingZeroRoundsFartherCornersToSinglePrecision) {
 }
 
 TEST_F(DrawFaceTest, TurnsCornersAboutTheViewCentre) {
-    FaceView.viewCentre = At(160, 112);
     struct Case {
         Angle heading;
         Point2 corner;
@@ -72,7 +70,7 @@ TEST_F(DrawFaceTest, TurnsCornersAboutTheViewCentre) {
         SCOPED_TRACE(c.heading);
         const FaceQuad face = Quad(c.corner, c.corner, c.corner, c.corner);
         FaceQuad turned;
-        RotateFace(&face, &turned, c.heading);
+        RotateFace(&face, &turned, c.heading, At(160, 112));
         EXPECT_EQ(turned.p[2].x, c.turned.x);
         EXPECT_EQ(turned.p[2].y, c.turned.y);
     }
@@ -96,7 +94,7 @@ TEST_F(DrawFaceTest, RectanglesReachTheBlitsWithTheirFlips) {
         SCOPED_TRACE(c.name);
         Bitmap* target = View(8, 8);
         Bitmap* texture = Texture(8, 8, Numbered);
-        DrawFace(&c.face, texture, nullptr, 100, 300, 0, OPEQUE);
+        DrawFace(view, &c.face, texture, nullptr, 100, 300, 0, OPEQUE);
         ExpectPixels(target, 0,
                      [&](int x, int y) { return Colour(texture, c.column(x), c.row(y)); });
     }
@@ -121,10 +119,39 @@ TEST_F(DrawFaceTest, ShapeChoosesTheBlitOrFillerFamily) {
         SCOPED_TRACE(c.name);
         Bitmap* target = View(8, 8, fill);
         Bitmap* texture = Texture(8, 8, [](int, int) { return 77; });
-        DrawFace(&c.face, texture, nullptr, 64, 64, 0, OPEQUE | DARKEN);
+        DrawFace(view, &c.face, texture, nullptr, 64, 64, 0, OPEQUE | DARKEN);
         const uint16_t want =
             c.divisor ? ChannelsDividedBy(fill, c.divisor) : Colour(texture, 0, 0);
         EXPECT_EQ(Pixel(target, 4, 4), want);
+    }
+}
+
+TEST_F(DrawFaceTest, TheViewsClipLimitsEveryPathNotTheTargetsOwn) {
+    // The target's own clip rectangle is its whole interior; the view allows only the
+    // pixels from (3, 3) to (6, 6). Each face covers the whole interior.
+    struct Case {
+        const char* name;
+        FaceQuad face;
+        Angle heading;
+    };
+    const Case cases[] = {
+        {"rectangle", Box(1, 1, 9, 9), 0},
+        {"horizontal trapezoid", Quad(At(2, 1), At(8, 1), At(9, 9), At(1, 9)), 0},
+        {"vertical trapezoid", Quad(At(1, 2), At(1, 8), At(9, 9), At(9, 1)), 0},
+        {"general quad", Box(0, 0, 10, 10), 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap* target = View(8, 8, 0, c.heading);
+        view.target.clip = Pixels(3, 3, 7, 7);
+        view.viewCentre = At(5, 5);
+        Bitmap* texture = Texture(8, 8, Numbered);
+        DrawFace(view, &c.face, texture, nullptr, 64, 64, 0, OPEQUE);
+        for (int y = 1; y <= 8; ++y)
+            for (int x = 1; x <= 8; ++x) {
+                const bool allowed = x >= 3 && x < 7 && y >= 3 && y < 7;
+                EXPECT_EQ(Pixel(target, x, y) != 0, allowed) << x << ", " << y;
+            }
     }
 }
 
@@ -134,7 +161,7 @@ TEST_F(DrawFaceTest, OneRowApartCornersMakeATrapezoidNotARectangle) {
     Bitmap* target = View(8, 8);
     Bitmap* texture = Texture(1, 8, [](int, int y) { return y + 1; });
     const FaceQuad face = Quad(At(1, 1), At(9, 1.75), At(9, 9), At(5, 9));
-    DrawFace(&face, texture, nullptr, 64, 64, 0, OPEQUE);
+    DrawFace(view, &face, texture, nullptr, 64, 64, 0, OPEQUE);
     ExpectPixels(target, 0, [&](int x, int y) {
         return x >= 1 + (y - 1) / 2 ? Colour(texture, 0, y - 1) : -1;
     });
@@ -156,7 +183,7 @@ TEST_F(DrawFaceTest, FlagsZeroOnATextureWithoutFlagsDrawTransparently) {
         Bitmap* target = View(4, 4, fill);
         Bitmap* texture = Texture(4, 4, [](int x, int y) { return (x + y) % 2 ? 0 : 40 + x; });
         texture->renderFlags = 0;
-        DrawFace(&c.face, texture, nullptr, 64, 64, 0, 0);
+        DrawFace(view, &c.face, texture, nullptr, 64, 64, 0, 0);
         ExpectPixels(target, fill, [&](int x, int y) -> int {
             if (Texel(texture, x - 1, y - 1) == 0)
                 return -1;
@@ -170,11 +197,11 @@ TEST_F(DrawFaceTest, ShadeIsStoredIntoTheTextureAndZeroKeepsIt) {
     Bitmap* target = View(4, 4);
     Bitmap* texture = Texture(4, 4, Numbered);
     const FaceQuad face = Box(1, 1, 5, 5);
-    DrawFace(&face, texture, nullptr, 64, 64, 768, OPEQUE);
+    DrawFace(view, &face, texture, nullptr, 64, 64, 768, OPEQUE);
     EXPECT_EQ(texture->shadeOffset, 768);
     EXPECT_EQ(Pixel(target, 1, 1), ShadeEntryFor(768 + Texel(texture, 0, 0)));
     Bitmap* again = View(4, 4);
-    DrawFace(&face, texture, nullptr, 64, 64, 0, OPEQUE);
+    DrawFace(view, &face, texture, nullptr, 64, 64, 0, OPEQUE);
     EXPECT_EQ(texture->shadeOffset, 768);
     EXPECT_EQ(Pixel(again, 1, 1), ShadeEntryFor(768 + Texel(texture, 0, 0)));
 }
@@ -189,13 +216,13 @@ TEST_F(DrawFaceTest, OffQuarterHeadingsSendEvenRectanglesToTheGeneralQuad) {
     const Case cases[] = {{0, false}, {32768, false}, {4096, true}, {16384 + 100, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
-        View(8, 8, 0, c.heading);
-        FaceView.viewCentre = At(5, 5);
+        Bitmap* target = View(8, 8, 0, c.heading);
+        view.viewCentre = At(5, 5);
         Bitmap* texture = Texture(8, 8, [](int, int) { return 0; });
         texture->renderFlags = TRANSPARENT;
         const FaceQuad face = Box(2, 2, 8, 8);
-        DrawFace(&face, texture, nullptr, 64, 64, 0, 0);
-        EXPECT_EQ(Pixel(FaceView.target, 5, 5), c.drawn ? ShadeEntryFor(texture->shadeOffset) : 0);
+        DrawFace(view, &face, texture, nullptr, 64, 64, 0, 0);
+        EXPECT_EQ(Pixel(target, 5, 5), c.drawn ? ShadeEntryFor(texture->shadeOffset) : 0);
     }
 }
 
@@ -215,9 +242,9 @@ TEST_F(DrawFaceTest, NonPositiveDepthsDrawNothingButRectanglesIgnoreDepth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bitmap* target = View(8, 8, 0, c.heading);
-        FaceView.viewCentre = At(4.5, 4.5);
+        view.viewCentre = At(4.5, 4.5);
         Bitmap* texture = Texture(4, 4, Numbered);
-        DrawFace(&c.face, texture, nullptr, 0, -20, 0, OPEQUE);
+        DrawFace(view, &c.face, texture, nullptr, 0, -20, 0, OPEQUE);
         EXPECT_EQ(Pixel(target, 4, 4) != 0, c.drawn);
     }
 }
@@ -227,7 +254,7 @@ TEST_F(DrawFaceTest, CallersFaceIsNeverChanged) {
     Bitmap* texture = Texture(4, 4, Numbered);
     const FaceQuad face = Quad(At(6, 1), At(2, 1), At(1, 8), At(8, 8));
     FaceQuad copy = face;
-    DrawFace(&copy, texture, nullptr, 64, 64, 0, OPEQUE);
+    DrawFace(view, &copy, texture, nullptr, 64, 64, 0, OPEQUE);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(copy.p[i].x, face.p[i].x);
         EXPECT_EQ(copy.p[i].y, face.p[i].y);

@@ -189,7 +189,7 @@ TEST_F(GeneralQuadModelTest, FarDiamondReadsPastTheRowEndAsTheAddressGives) {
         SCOPED_TRACE(depth[0]);
         Bitmap* drawn = Target(68, 68, 0);
         Bitmap* modelled = Target(68, 68, 0);
-        FillGeneralQuad(&face, texture, &source, depth[0], depth[1], drawn);
+        FillGeneralQuad(&face, texture, &source, depth[0], depth[1], Into(drawn));
         ModelQuad(face, texture, source, depth[0], depth[1], modelled);
         ExpectPixels(drawn, 0, [&](int x, int y) { return Pixel(modelled, x, y); });
     }
@@ -238,7 +238,7 @@ TEST_F(GeneralQuadModelTest, EveryPixelOfSeededFacesAgreesWithTheModel) {
                                          : blank->clipRect;
         drawn->clipRect = clip;
         modelled->clipRect = clip;
-        FillGeneralQuad(&face, texture, &source, depth0, depth1, drawn);
+        FillGeneralQuad(&face, texture, &source, depth0, depth1, Into(drawn));
         ModelQuad(face, texture, source, depth0, depth1, modelled);
         ASSERT_TRUE(SameFrame(drawn, modelled)) << "depths " << depth0 << ", " << depth1;
         shown += !SameFrame(drawn, blank);

@@ -21,7 +21,7 @@ TEST_F(GeneralQuadTest, FlatSquareSamplesEachPixelAtItsLeftEdge) {
     Bitmap* target = Target(64, 64, 0);
     const FaceQuad face = Box(1, 1, 65, 65);
     const Rect source = Pixels(0, 0, 64, 64);
-    FillGeneralQuad(&face, texture, &source, 256, 256, target);
+    FillGeneralQuad(&face, texture, &source, 256, 256, Into(target));
     ExpectPixels(target, 0, [&](int x, int y) {
         const int u = (kFarEdge - (65 - x) * 65024) / 65536;
         const int v = 65024 * (y - 1) / 65536;
@@ -35,7 +35,7 @@ TEST_F(GeneralQuadTest, MirroredCornersDrawTheFaceMirrored) {
     Bitmap* texture = Texture(64, 64, Numbered);
     Bitmap* target = Target(64, 64, 0);
     const FaceQuad face = Quad(At(65, 1), At(1, 1), At(1, 65), At(65, 65));
-    FillGeneralQuad(&face, texture, nullptr, 256, 256, target);
+    FillGeneralQuad(&face, texture, nullptr, 256, 256, Into(target));
     ExpectPixels(target, 0, [&](int x, int y) {
         const int u = (kFarEdge - (x - 1) * 65024) / 65536;
         const int v = 65024 * (y - 1) / 65536;
@@ -49,7 +49,7 @@ TEST_F(GeneralQuadTest, DepthsGiveEachRowItsPerspectiveTexel) {
     Bitmap* texture = Texture(64, 64, Numbered);
     Bitmap* target = Target(64, 64, 0);
     const FaceQuad face = Box(1, 1, 65, 65);
-    FillGeneralQuad(&face, texture, nullptr, 512, 256, target);
+    FillGeneralQuad(&face, texture, nullptr, 512, 256, Into(target));
     ExpectPixels(target, 0, [&](int x, int y) {
         const int32_t w = 32768 + 512 * (y - 1);
         const int32_t rightUw = 2080768 + 32512 * (y - 1);
@@ -75,7 +75,7 @@ TEST_F(GeneralQuadTest, FacesTwoPixelsAcrossOrLessAreDropped) {
         SCOPED_TRACE(c.name);
         Bitmap* texture = Texture(4, 4, Numbered);
         Bitmap* target = Target(8, 8, 0);
-        FillGeneralQuad(&c.face, texture, nullptr, 64, 64, target);
+        FillGeneralQuad(&c.face, texture, nullptr, 64, 64, Into(target));
         EXPECT_EQ(Pixel(target, 2, 2) != 0, c.drawn);
     }
 }
@@ -86,14 +86,14 @@ TEST_F(GeneralQuadTest, ClippedFaceShowsTheTexelsOfTheUncutFace) {
     const FaceQuad face = Quad(At(5.3, 3.1), At(40.7, 8.2), At(35.5, 30.6), At(2.2, 25.9));
     Bitmap* texture = Texture(32, 32, Numbered);
     Bitmap* whole = Target(44, 32, 0);
-    FillGeneralQuad(&face, texture, nullptr, 300, 120, whole);
+    FillGeneralQuad(&face, texture, nullptr, 300, 120, Into(whole));
     ASSERT_NE(Pixel(whole, 20, 16), 0);
     const Rect clips[] = {Pixels(1, 10, 45, 33), Pixels(1, 1, 45, 20), Pixels(12, 1, 45, 33),
                           Pixels(1, 1, 30, 33), Pixels(9, 7, 33, 24)};
     for (const Rect& clip : clips) {
         Bitmap* target = Target(44, 32, 0);
         target->clipRect = clip;
-        FillGeneralQuad(&face, texture, nullptr, 300, 120, target);
+        FillGeneralQuad(&face, texture, nullptr, 300, 120, Into(target));
         ExpectPixels(target, 0, [&](int x, int y) {
             const bool inside = x >= FixedToInt(clip.left) && x < FixedToInt(clip.right) &&
                                 y >= FixedToInt(clip.top) && y < FixedToInt(clip.bottom);
@@ -112,8 +112,8 @@ TEST_F(GeneralQuadTest, TexelCoordinatesPast128DrawAsNearerOnes) {
     const Rect far = Pixels(128, 128, 192, 192);
     Bitmap* nearFrame = Target(64, 64, 0);
     Bitmap* farFrame = Target(64, 64, 0);
-    FillGeneralQuad(&face, texture, &near, 256, 256, nearFrame);
-    FillGeneralQuad(&face, texture, &far, 256, 256, farFrame);
+    FillGeneralQuad(&face, texture, &near, 256, 256, Into(nearFrame));
+    FillGeneralQuad(&face, texture, &far, 256, 256, Into(farFrame));
     EXPECT_TRUE(SameFrame(nearFrame, farFrame));
     EXPECT_EQ(Pixel(nearFrame, 64, 64), Colour(texture, 62, 62));
 }
@@ -134,7 +134,7 @@ TEST_F(GeneralQuadTest, FacesWithNothingToShowDrawNothing) {
         SCOPED_TRACE(c.name);
         Bitmap* texture = Texture(4, 4, Numbered);
         Bitmap* target = Target(8, 8, 0);
-        FillGeneralQuad(&c.face, texture, nullptr, c.depth0, c.depth1, target);
+        FillGeneralQuad(&c.face, texture, nullptr, c.depth0, c.depth1, Into(target));
         ExpectPixels(target, 0, [](int, int) { return -1; });
     }
 }

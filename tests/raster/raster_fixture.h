@@ -9,8 +9,10 @@
 #include <functional>
 #include <vector>
 
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "pixels/shade_table.h"
 #include "raster/draw_face.h"
 #include "resource_files/bitmap.h"
@@ -50,22 +52,14 @@ class RasterTest : public testing::Test {
   protected:
     void SetUp() override {
         InitMemory();
-        savedShades = ShadeTable;
-        savedSines = SineTable;
         shades.assign(kShadeTableHeaderWords + 32768, 0);
         shades[0] = 32768;
         for (int e = 0; e < 32768; ++e)
             shades[kShadeTableHeaderWords + e] = ShadeEntryFor(e);
-        ShadeTable = shades.data();
+        Pixels().ShadeTable = shades.data();
         sines.assign(kSineEntries, 0);
         BuildSineTable(sines.data());
-        SineTable = sines.data();
-        FaceView = RasterView{};
-    }
-    void TearDown() override {
-        ShadeTable = savedShades;
-        SineTable = savedSines;
-        FaceView = RasterView{};
+        Math().SineTable = sines.data();
     }
 
     // A (width + 2) x (height + 2) 16-bit target full of fill (the border of the sentinel),
@@ -83,6 +77,9 @@ class RasterTest : public testing::Test {
                 static_cast<int16_t>(height + 1));
         return b;
     }
+
+    // The target as the drawers take it, limited by its clip rectangle as it stands.
+    static FaceTarget Into(Bitmap* target) { return FaceTarget{target, target->clipRect}; }
 
     // An 8-bit texture whose texel (x, y) is texel(x, y).
     static Bitmap* Texture(int width, int height, const std::function<int(int, int)>& texel) {
@@ -137,6 +134,4 @@ class RasterTest : public testing::Test {
   private:
     std::vector<uint16_t> shades;
     std::vector<Fixed> sines;
-    uint16_t* savedShades = nullptr;
-    Fixed* savedSines = nullptr;
 };

@@ -39,7 +39,7 @@ TEST_F(TrapezoidFillTest, EqualDepthsSpreadTheSourceRowsFromAlmostAWholeFirstRow
         Bitmap* texture = Texture(8, c.sourceRows, Numbered);
         Bitmap* target = Target(8, c.screenRows, 0);
         FaceQuad face = Box(1, 1, 9, 1 + c.screenRows);
-        FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, target);
+        FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, Into(target));
         ExpectPixels(target, 0,
                      [&](int x, int y) { return Colour(texture, x - 1, c.rowOf[y - 1]); });
     }
@@ -50,7 +50,7 @@ TEST_F(TrapezoidFillTest, ReversedWalkFromAWholeBottomNeverDrawsTheRowBelowTheSo
     Bitmap* texture = Texture(8, 4, Numbered);
     Bitmap* target = Target(8, 7, 0);
     FaceQuad face = Quad(At(1, 8), At(9, 8), At(9, 1), At(1, 1));
-    FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, target);
+    FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, Into(target));
     const int rowOf[] = {3, 3, 2, 2, 1, 1, 0};
     ExpectPixels(target, 0, [&](int x, int y) { return Colour(texture, x - 1, rowOf[y - 1]); });
 }
@@ -71,7 +71,7 @@ TEST_F(TrapezoidFillTest, SpansStretchTheSourceRowFromHalfAStepIn) {
         Bitmap* texture = Texture(8, 8, Numbered);
         Bitmap* target = Target(16, 8, 0);
         FaceQuad face = Box(1, 1, 1 + c.width, 9);
-        FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, target);
+        FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, Into(target));
         ExpectPixels(target, 0, [&](int x, int y) {
             return x <= c.width ? Colour(texture, c.columnOf(x - 1), y - 1) : -1;
         });
@@ -84,7 +84,7 @@ TEST_F(TrapezoidFillTest, UpperEdgeIsWidenedAndLowerEdgeNarrowed) {
     Bitmap* texture = Texture(1, 8, RowNumber);
     Bitmap* target = Target(30, 8, 0);
     FaceQuad face = Quad(At(10.5, 1), At(20.25, 3.7), At(25.75, 6.2), At(5.5, 9));
-    FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, target);
+    FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, Into(target));
     ExpectPixels(target, 0, [&](int x, int y) {
         const int r = y - 1;
         const bool covered = x >= std::floor(10 - r / 2.0) && x < std::ceil(21 + r / 2.0);
@@ -98,8 +98,8 @@ TEST_F(TrapezoidFillTest, ExchangedCornersDoNotMirrorTheFace) {
     Bitmap* exchanged = Target(20, 8, 0);
     FaceQuad face = Quad(At(4.5, 1), At(12.25, 1), At(19, 9), At(1.75, 9));
     FaceQuad swapped = Quad(At(12.25, 1), At(4.5, 1), At(1.75, 9), At(19, 9));
-    FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 100, 300, straight);
-    FillHorizontalFace(FaceFill::OpaqueCopy, &swapped, texture, nullptr, 100, 300, exchanged);
+    FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 100, 300, Into(straight));
+    FillHorizontalFace(FaceFill::OpaqueCopy, &swapped, texture, nullptr, 100, 300, Into(exchanged));
     EXPECT_TRUE(SameFrame(straight, exchanged));
     EXPECT_EQ(Pixel(straight, 4, 1), Colour(texture, 0, 0));
 }
@@ -118,7 +118,7 @@ TEST_F(TrapezoidFillTest, RowsCutByTheClipStillAdvanceTheSource) {
         Bitmap* texture = Texture(8, 4, Numbered);
         Bitmap* target = Target(8, 4, 0);
         FaceQuad face = Box(1, c.top, 9, c.top + 7);
-        FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, target);
+        FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, Into(target));
         ExpectPixels(target, 0, [&](int x, int y) {
             return Colour(texture, x - 1, rowOf[y - static_cast<int>(c.top)]);
         });
@@ -154,7 +154,7 @@ TEST_F(TrapezoidFillTest, DepthsBunchTheFarSourceRowsTogether) {
         Bitmap* target = Target(4, 20, 0);
         FaceQuad face = Box(1, 1, 5, 21);
         FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, c.depth0, c.depth1,
-                           target);
+                           Into(target));
         double margin = 0;
         const std::vector<int> rowOf = IdealRows(20, 8, c.depth0, c.depth1, &margin);
         ASSERT_GT(margin, 1e-4) << "a reach this close to a whole row depends on rounding";
@@ -203,7 +203,8 @@ TEST_F(TrapezoidFillTest, OnlyTheClippedHorizontalWalkRestartsASpentDenominator)
         Bitmap* texture = Texture(1, 16, RowNumber);
         Bitmap* target = Target(8, 40, 0);
         FaceQuad face = Box(c.left, 1, c.left + 8, 41);
-        FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 20000, 5000, target);
+        FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 20000, 5000,
+                           Into(target));
         ExpectPixels(target, 0, [&](int x, int y) {
             return x < c.left + 8 ? Colour(texture, 0, c.rowOf[y - 1]) : -1;
         });
@@ -212,7 +213,7 @@ TEST_F(TrapezoidFillTest, OnlyTheClippedHorizontalWalkRestartsASpentDenominator)
     Bitmap* texture = Texture(1, 16, RowNumber);
     Bitmap* target = Target(40, 8, 0);
     FaceQuad face = Quad(At(1, 0), At(1, 8), At(41, 8), At(41, 0));
-    FillVerticalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 20000, 5000, target);
+    FillVerticalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 20000, 5000, Into(target));
     ExpectPixels(target, 0,
                  [&](int x, int y) { return y < 8 ? Colour(texture, 0, straight[x - 1]) : -1; });
 }
@@ -237,7 +238,7 @@ TEST_F(TrapezoidFillTest, VerticalFamilyWalksColumnsAndFloorsAllFourEnds) {
         Bitmap* texture = Texture(1, 8, RowNumber);
         Bitmap* target = Target(10, 12, 0);
         FaceQuad face = c.face;
-        FillVerticalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, target);
+        FillVerticalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, 256, 256, Into(target));
         ExpectPixels(target, 0, [&](int x, int y) {
             const int column = x - 1;
             const bool covered =
@@ -271,9 +272,9 @@ TEST_F(TrapezoidFillTest, EveryMemberAppliesItsOperationAndTransparentOnesSkipTe
             FaceQuad face =
                 vertical ? Quad(At(1, 1), At(1, 5), At(5, 5), At(5, 1)) : Box(1, 1, 5, 5);
             if (vertical)
-                FillVerticalFace(c.member, &face, texture, nullptr, 64, 64, target);
+                FillVerticalFace(c.member, &face, texture, nullptr, 64, 64, Into(target));
             else
-                FillHorizontalFace(c.member, &face, texture, nullptr, 64, 64, target);
+                FillHorizontalFace(c.member, &face, texture, nullptr, 64, 64, Into(target));
             ExpectPixels(target, fill, [&](int x, int y) -> int {
                 const int u = vertical ? y - 1 : x - 1;
                 const int v = vertical ? x - 1 : y - 1;
@@ -334,7 +335,7 @@ TEST_F(TrapezoidFillTest, FacesWithNothingToShowDrawNothing) {
         Bitmap* target = Target(8, 8, 0);
         FaceQuad face = c.face;
         FillHorizontalFace(FaceFill::OpaqueCopy, &face, texture, nullptr, c.depth0, c.depth1,
-                           target);
+                           Into(target));
         ExpectPixels(target, 0, [](int, int) { return -1; });
     }
 }

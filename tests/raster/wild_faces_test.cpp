@@ -19,7 +19,7 @@ TEST_F(WildFacesTest, NoFaceWritesOutsideTheClip) {
     std::uniform_int_distribution<int> sixteenBits(0, 65535);
     Bitmap* texture = Texture(16, 16, [](int x, int y) { return (x * y) % 7; });
     Bitmap* target = Target(40, 30, 0);
-    FaceView = RasterView{target, At(20, 15), 0};
+    FaceView view{Into(target), At(20, 15), 0};
     // The faces must draw often enough for the check to mean something.
     int drawn = 0;
     uint64_t before = 0;
@@ -30,8 +30,8 @@ TEST_F(WildFacesTest, NoFaceWritesOutsideTheClip) {
             p.y = chance(random) == 0 ? anywhere(random) : near(random);
         }
         // Quarter turns most of the time, so every family is reached.
-        FaceView.heading = static_cast<Angle>(chance(random) < 7 ? (sixteenBits(random) & 0xC000)
-                                                                 : sixteenBits(random));
+        view.heading = static_cast<Angle>(chance(random) < 7 ? (sixteenBits(random) & 0xC000)
+                                                             : sixteenBits(random));
         const auto depth0 = static_cast<int16_t>(chance(random) < 5 ? depths(random) : 64);
         const auto depth1 = static_cast<int16_t>(chance(random) < 5 ? depths(random) : 64);
         const auto flags = static_cast<uint16_t>(sixteenBits(random));
@@ -39,7 +39,7 @@ TEST_F(WildFacesTest, NoFaceWritesOutsideTheClip) {
         Rect source{edge(random), edge(random), 0, 0};
         source.right = std::uniform_int_distribution<int>(source.left, 16 * 65536)(random);
         source.bottom = std::uniform_int_distribution<int>(source.top, 16 * 65536)(random);
-        DrawFace(&face, texture, chance(random) < 3 ? nullptr : &source, depth0, depth1,
+        DrawFace(view, &face, texture, chance(random) < 3 ? nullptr : &source, depth0, depth1,
                  static_cast<uint16_t>(sixteenBits(random) & 0x7F00), flags);
         uint64_t after = 0;
         for (int y = 0; y < 32; ++y)

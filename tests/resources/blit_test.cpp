@@ -1,6 +1,7 @@
 // Blits and fills drawn into small targets whose one-pixel border lies outside the clip
 // rectangle and holds a sentinel: the interior is checked against hand-worked placements and
 // the border must come through untouched.
+#include "pixels/pixel_state.h"
 #include "resources/blit.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,14 @@ class BlitTest : public testing::Test {
   protected:
     void SetUp() override {
         InitMemory();
-        saved = ShadeTable;
+        saved = Pixels().ShadeTable;
         shades.assign(kShadeTableHeaderWords + 32768, 0);
         shades[0] = 32768;
         for (int e = 0; e < 32768; ++e)
             shades[kShadeTableHeaderWords + e] = ShadeEntry(e);
-        ShadeTable = shades.data();
+        Pixels().ShadeTable = shades.data();
     }
-    void TearDown() override { ShadeTable = saved; }
+    void TearDown() override { Pixels().ShadeTable = saved; }
 
     // A (width + 2) x (height + 2) bitmap full of the sentinel, clipped to its interior.
     static Bitmap* Target(int width, int height, int16_t depth) {
@@ -269,7 +270,7 @@ TEST_F(BlitTest, DepthPairs) {
 }
 
 TEST_F(BlitTest, WithoutAShadeTableEightBitSourcesDrawNothing) {
-    ShadeTable = nullptr;
+    Pixels().ShadeTable = nullptr;
     Bitmap* source = Source(2, 2, 8);
     Bitmap* target = Target(2, 2, 16);
     DrawBitmap(source, target, nullptr, IntToFixed(1), IntToFixed(1), nullptr);

@@ -10,15 +10,13 @@
 #include "color/shade_table.h"
 #include "image_content_tree.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "resource_files/bitmap.h"
 
 class ImageLoadingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         InitMemory();
-        // The settings pointed into the arena InitMemory just replaced.
-        Colours() = ColourSettings{};
-        ShadeTable = nullptr;
         tree.WriteIndexed("System:SysPlt", 2, 1, {0, 1}, DistinctPalette());
         InitColourTables();
     }

@@ -1,6 +1,8 @@
 // LoadBitmap and LoadFrameSequence on small content trees: the stand-in image, the built-in
 // checker when the stand-in cannot be read, and where numbered sequences end.
+#include "pixels/pixel_state.h"
 #include "resources/image_loading.h"
+#include "shell/engine_context.h"
 
 #include <string>
 
@@ -196,9 +198,8 @@ TEST_F(LoadingTest, AFullArenaGivesTheStandInOrNothingInsteadOfStopping) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        CreateEngineContext(); // each case in an engine of its own
         InitMemory();
-        Colours() = ColourSettings{};
-        ShadeTable = nullptr;
         FillArenaLeaving(c.room);
         Bitmap* bitmap = LoadBitmap("Wall:Big", false);
         if (c.marker == 0) {

@@ -15,18 +15,23 @@
 
 #include "color/colour_settings.h"
 #include "color/shade_table.h"
+#include "deflang/definition_state.h"
 #include "deflang/print_statement.h"
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "platform/content_files.h"
 #include "platform/global_memory.h"
 #include "shell/frame_tick.h"
 #include "shell/input_state.h"
 #include "shell/screen.h"
+#include "shell/screen_state.h"
 #include "shell/start_up.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 
 namespace fs = std::filesystem;
 
@@ -46,31 +51,25 @@ InputState ScriptedInput(int tick) {
     const double angle = tick * 0.013;
     const double radius = 40 + 120 * std::fabs(std::sin(tick * 0.002));
     InputState input;
-    input.mouseX = static_cast<int16_t>(FixedToInt((WindowRect.left + WindowRect.right) >> 1) +
-                                        radius * std::cos(angle));
-    input.mouseY = static_cast<int16_t>(FixedToInt((WindowRect.top + WindowRect.bottom) >> 1) +
-                                        radius * std::sin(angle));
+    input.mouseX = static_cast<int16_t>(
+        FixedToInt((Screen().WindowRect.left + Screen().WindowRect.right) >> 1) +
+        radius * std::cos(angle));
+    input.mouseY = static_cast<int16_t>(
+        FixedToInt((Screen().WindowRect.top + Screen().WindowRect.bottom) >> 1) +
+        radius * std::sin(angle));
     input.leftButton = (tick / 700) % 3 == 1;
     return input;
 }
 
 class SoakTest : public ::testing::Test {
   protected:
-    // Start-up makes a fresh arena: what pointed into an earlier one is forgotten.
-    void SetUp() override {
-        SineTable = nullptr;
-        RandomTable = nullptr;
-        ShadeTable = nullptr;
-        Colours() = ColourSettings{};
-        PrintPosition = Point2{};
-    }
     void TearDown() override {
         SetContentDirectory("");
         if (!tree.empty())
             fs::remove_all(tree);
-        if (ScreenDib != nullptr)
-            GlobalFree(ScreenDib);
-        ScreenDib = nullptr;
+        if (Screen().ScreenDib != nullptr)
+            GlobalFree(Screen().ScreenDib);
+        Screen().ScreenDib = nullptr;
     }
 
     // A content tree with the program's system files and this Level01: the bundled font and
@@ -157,11 +156,11 @@ Vector3 gWatchedStart;
 
 void PlaceActors() {
     for (int i = 0; i < 24; ++i) {
-        const int32_t cell = WorldCellIndex(CurrentLayout, 4 + i, 6 + i % 5, 3 + i);
-        CurrentLayout->cells[cell] = static_cast<uint8_t>(128 + i % 3);
+        const int32_t cell = WorldCellIndex(World().CurrentLayout, 4 + i, 6 + i % 5, 3 + i);
+        World().CurrentLayout->cells[cell] = static_cast<uint8_t>(128 + i % 3);
     }
     BeginLevel();
-    gWatched = FarthestActor(Actors);
+    gWatched = FarthestActor(World().Actors);
     ASSERT_NE(gWatched, nullptr);
     gWatchedStart = gWatched->position;
 }

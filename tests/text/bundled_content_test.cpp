@@ -13,14 +13,17 @@
 
 #include "color/colour_settings.h"
 #include "color/shade_table.h"
+#include "deflang/definition_state.h"
 #include "deflang/keyword_table.h"
 #include "deflang/statements.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "platform/content_files.h"
 #include "resources/blit.h"
 #include "resources/image_loading.h"
 #include "text/draw_text.h"
 #include "text/print_text_hooks.h"
+#include "text/text_state.h"
 
 namespace fs = std::filesystem;
 
@@ -67,8 +70,6 @@ class BundledFontsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         InitMemory();
-        Colours() = ColourSettings{};
-        ShadeTable = nullptr;
         SetContentDirectory(QUARVELIN_CONTENT_SOURCE);
         InitColourTables();
         InitFonts();
@@ -79,7 +80,7 @@ class BundledFontsTest : public ::testing::Test {
     }
     void TearDown() override {
         SetPrintHooks(PrintHooks{});
-        PrintPosition = Point2{};
+        Definitions().PrintPosition = Point2{};
         SetContentDirectory("");
     }
 
@@ -106,13 +107,13 @@ class BundledFontsTest : public ::testing::Test {
 };
 
 TEST_F(BundledFontsTest, FontsCoverTheirCodesInEightByEightCells) {
-    ASSERT_NE(DefaultFont, nullptr);
-    ASSERT_NE(TinyFont, nullptr);
-    EXPECT_EQ(DefaultFont->firstCode, 32);
-    EXPECT_EQ(DefaultFont->lastCode, 127);
-    EXPECT_EQ(TinyFont->firstCode, 0);
-    EXPECT_EQ(TinyFont->lastCode, 127);
-    for (const Font* font : {DefaultFont, TinyFont}) {
+    ASSERT_NE(Text().DefaultFont, nullptr);
+    ASSERT_NE(Text().TinyFont, nullptr);
+    EXPECT_EQ(Text().DefaultFont->firstCode, 32);
+    EXPECT_EQ(Text().DefaultFont->lastCode, 127);
+    EXPECT_EQ(Text().TinyFont->firstCode, 0);
+    EXPECT_EQ(Text().TinyFont->lastCode, 127);
+    for (const Font* font : {Text().DefaultFont, Text().TinyFont}) {
         EXPECT_EQ(font->glyphsPerRow, 16);
         EXPECT_EQ(font->cellWidth, 8);
         EXPECT_EQ(font->cellHeight, 8);
@@ -173,16 +174,16 @@ TEST_F(BundledFontsTest, LevelGreetingIsWhiteAndFitsTheScreen) {
     PrintHooks hooks;
     AddPrintTextHooks(&hooks, &target);
     SetPrintHooks(hooks);
-    PrintPosition = Point2{};
+    Definitions().PrintPosition = Point2{};
     RunDefinitionFile("Level01");
 
     bool allWhite = false;
     EXPECT_GT(InkPixels(&allWhite), 100);
     EXPECT_TRUE(allWhite);
     // Each line starts ten pixels below the one before; the last one ends above the bottom.
-    EXPECT_GT(PrintPosition.y, 100 * kFixedOne);
-    EXPECT_LE(PrintPosition.y + 8 * kFixedOne, 224 * kFixedOne);
-    EXPECT_LE(PrintPosition.x, 320 * kFixedOne) << "the line must fit the screen";
+    EXPECT_GT(Definitions().PrintPosition.y, 100 * kFixedOne);
+    EXPECT_LE(Definitions().PrintPosition.y + 8 * kFixedOne, 224 * kFixedOne);
+    EXPECT_LE(Definitions().PrintPosition.x, 320 * kFixedOne) << "the line must fit the screen";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // order, their transparent pixels skipped, cut at the clip rectangle; codes the font has no
 // cell for draw nothing but still move the pen by a cell.
 #include "text/draw_text.h"
+#include "text/text_state.h"
 
 #include "text_fixture.h"
 
@@ -174,7 +175,7 @@ TEST_F(DrawTextTest, NullFontMeansTheDefaultFont) {
     EXPECT_EQ(Picture(), kUntouched);
     EXPECT_EQ(pen.x, 1 * kFixedOne) << "no font at all: nothing moves";
 
-    DefaultFont = GlyphFont(32);
+    Text().DefaultFont = GlyphFont(32);
     DrawText(nullptr, " !\"#", target, &pen);
     EXPECT_EQ(Picture(), kAllFourAtTheTop);
 }

@@ -1,5 +1,6 @@
 // Loading fonts: the grid worked out from the sheet's size, the sheet made transparent, and
 // a sheet that cannot be loaded standing in as "System:Basic01" with its own geometry.
+#include "text/text_state.h"
 #include "text_fixture.h"
 
 namespace {
@@ -80,14 +81,14 @@ TEST_F(TextTest, InitFontsLoadsBothFontsAndMakesTheMainOneTheDefault) {
     WriteSheet("SYSTEM:MAINFONT", rows);
     WriteSheet("SYSTEM:TINYFONT", rows);
     InitFonts();
-    ASSERT_NE(DefaultFont, nullptr);
-    ASSERT_NE(TinyFont, nullptr);
-    EXPECT_NE(DefaultFont, TinyFont);
-    EXPECT_EQ(DefaultFont->firstCode, 32);
-    EXPECT_EQ(DefaultFont->lastCode, 159);
-    EXPECT_EQ(TinyFont->firstCode, 0);
-    EXPECT_EQ(TinyFont->lastCode, 127);
-    for (const Font* font : {DefaultFont, TinyFont}) {
+    ASSERT_NE(Text().DefaultFont, nullptr);
+    ASSERT_NE(Text().TinyFont, nullptr);
+    EXPECT_NE(Text().DefaultFont, Text().TinyFont);
+    EXPECT_EQ(Text().DefaultFont->firstCode, 32);
+    EXPECT_EQ(Text().DefaultFont->lastCode, 159);
+    EXPECT_EQ(Text().TinyFont->firstCode, 0);
+    EXPECT_EQ(Text().TinyFont->lastCode, 127);
+    for (const Font* font : {Text().DefaultFont, Text().TinyFont}) {
         EXPECT_EQ(font->glyphsPerRow, 16);
         EXPECT_EQ(font->cellWidth, 8);
         EXPECT_EQ(font->cellHeight, 8);

@@ -1,7 +1,9 @@
 // The text hooks of PRINT: a PRINT block run through the statement's handler draws its
 // strings and numbers with the default font into whatever the shell's drawing target is at
 // the time, and installing them leaves the shell's own hooks in place.
+#include "deflang/definition_state.h"
 #include "text/print_text_hooks.h"
+#include "text/text_state.h"
 
 #include "deflang/keyword_table.h"
 #include "text_fixture.h"
@@ -23,15 +25,15 @@ class PrintTextHooksTest : public TextTest {
     void SetUp() override {
         TextTest::SetUp();
         InitKeywordTable();
-        PrintPosition = Point2{};
+        Definitions().PrintPosition = Point2{};
         gPresentations = 0;
         gTargetForClip = target;
         WriteSheet("Test:Digits", {"AB.CD.", ".EF.GH", "IJ.KL.", ".MN.OP"});
-        DefaultFont = LoadFont("Test:Digits", '1', 3, 2); // cells for '1' to '4'
+        Text().DefaultFont = LoadFont("Test:Digits", '1', 3, 2); // cells for '1' to '4'
     }
     void TearDown() override {
         SetPrintHooks(PrintHooks{});
-        PrintPosition = Point2{};
+        Definitions().PrintPosition = Point2{};
         TextTest::TearDown();
     }
 };
@@ -67,7 +69,7 @@ TEST_F(PrintTextHooksTest, PrintBlockDrawsItsStringAndNumberOnOneLine) {
                              "# EF GH MN OP#",
                              "##############",
                          }));
-    EXPECT_EQ(PrintPosition.x, 13 * kFixedOne);
+    EXPECT_EQ(Definitions().PrintPosition.x, 13 * kFixedOne);
     EXPECT_EQ(gPresentations, 1);
 }
 

@@ -18,10 +18,12 @@
 #include "geometry/vector.h"
 #include "memory/memory.h"
 #include "pcx/pcx_writer.h"
+#include "pixels/pixel_state.h"
 #include "platform/content_files.h"
 #include "resource_files/bitmap.h"
 #include "resources/blit.h"
 #include "text/font.h"
+#include "text/text_state.h"
 
 class TextTest : public ::testing::Test {
   protected:
@@ -32,11 +34,6 @@ class TextTest : public ::testing::Test {
 
     void SetUp() override {
         InitMemory();
-        // Everything below pointed into the arena InitMemory just replaced.
-        Colours() = ColourSettings{};
-        ShadeTable = nullptr;
-        DefaultFont = nullptr;
-        TinyFont = nullptr;
 
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string tag = std::string(test->test_suite_name()) + "_" + test->name();
@@ -85,7 +82,7 @@ class TextTest : public ::testing::Test {
     // The screen colour a letter shows as, through the unshaded palette.
     static uint16_t ColourOf(char c) {
         const int stored = 255 - FileIndexOf(c);
-        return ShadeTable[kShadeTableHeaderWords + kDefaultShadeOffset + stored];
+        return Pixels().ShadeTable[kShadeTableHeaderWords + kDefaultShadeOffset + stored];
     }
 
     // Rows of letters as an 8-bit PCX image under the resource name.

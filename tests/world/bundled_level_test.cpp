@@ -12,10 +12,12 @@
 #include "commands/bitmap_command.h"
 #include "commands/commands.h"
 #include "commands/palette_command.h"
+#include "deflang/definition_state.h"
 #include "deflang/print_statement.h"
 #include "deflang/statements.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "platform/content_files.h"
 #include "resource_files/bitmap.h"
 #include "resource_files/render_flags.h"
@@ -25,6 +27,7 @@
 #include "world/cube_types.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 #include "world_test_support.h"
 
 namespace {
@@ -36,8 +39,6 @@ class BundledLevelTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         SetContentDirectory(QUARVELIN_CONTENT_SOURCE);
-        Colours() = ColourSettings{};
-        ShadeTable = nullptr;
         screen = MakeScreen16();
         RegisterBitmapCommand();
         RegisterPaletteCommand();
@@ -51,7 +52,7 @@ class BundledLevelTest : public WorldTest {
         RegisterCubeTypeCommand();
         RegisterWorldLayoutCommand();
         InitWorldLayout(32, 32, 32);
-        PrintPosition = Point2{};
+        Definitions().PrintPosition = Point2{};
         RunDefinitionFile("Level01");
     }
     void TearDown() override { SetContentDirectory(""); }
@@ -81,7 +82,7 @@ TEST_F(BundledLevelTest, LoadsItsOwnPaletteInPlaceOfTheStartUpOne) {
     // The greeting's white ink and the other greys stay as they were.
     for (int v = 0; v < 16; ++v)
         EXPECT_EQ(own->colours[v], startUp->colours[v]) << v;
-    EXPECT_EQ(ShadeTable[kShadeTableHeaderWords + kUnshaded + 15], 0x7FFF);
+    EXPECT_EQ(Pixels().ShadeTable[kShadeTableHeaderWords + kUnshaded + 15], 0x7FFF);
 }
 
 // Each texture shows its own picture (not the stand-in for a missing one) with the render
@@ -148,20 +149,21 @@ TEST_F(BundledLevelTest, TexturesHaveTheirImagesModesAndFrames) {
     EXPECT_EQ(TextureNamed("Marble")->bitmap->shadeOffset, kUnshaded);
     EXPECT_EQ(TextureNamed("RedMarble")->bitmap->shadeOffset, 4 * 4096 + kUnshaded);
     EXPECT_EQ(TextureNamed("Statue")->bitmap->shadeOffset, 13 * 256);
-    EXPECT_EQ(MainCamera->backdrop, TextureNamed("Sky"));
+    EXPECT_EQ(World().MainCamera->backdrop, TextureNamed("Sky"));
 }
 
 TEST_F(BundledLevelTest, CubeTypesCoverSolidSeeThroughAndEveryOrientation) {
     const int last = NameValue("LastCubeType");
     ASSERT_GT(last, 1);
-    EXPECT_EQ(last, NextCubeTypeNumber - 1) << "every cube type is defined before the count";
-    EXPECT_EQ(CubeTypes[1].kind, kCubeUndefined) << "type 1 only marks the start";
+    EXPECT_EQ(last, World().NextCubeTypeNumber - 1)
+        << "every cube type is defined before the count";
+    EXPECT_EQ(World().CubeTypes[1].kind, kCubeUndefined) << "type 1 only marks the start";
 
     std::set<int> orientations;
     int solid = 0, seeThroughSolid = 0;
     for (int type = 2; type <= last; ++type) {
         SCOPED_TRACE(type);
-        const CubeType& cube = CubeTypes[type];
+        const CubeType& cube = World().CubeTypes[type];
         if (cube.kind == kCubeSprite) {
             orientations.insert(cube.orientation);
             EXPECT_NE(cube.textures[kSpriteSlot], nullptr);
@@ -178,22 +180,23 @@ TEST_F(BundledLevelTest, CubeTypesCoverSolidSeeThroughAndEveryOrientation) {
     EXPECT_GT(solid, seeThroughSolid);
     // A grass block: grass on top, the turf's edge on the sides, earth below.
     const int meadow = NameValue("Meadow");
-    EXPECT_EQ(CubeTypes[meadow].textures[1], TextureNamed("GrassTop"));
-    EXPECT_EQ(CubeTypes[meadow].textures[5], TextureNamed("GrassSide"));
-    EXPECT_EQ(CubeTypes[meadow].textures[3], TextureNamed("Earth"));
+    EXPECT_EQ(World().CubeTypes[meadow].textures[1], TextureNamed("GrassTop"));
+    EXPECT_EQ(World().CubeTypes[meadow].textures[5], TextureNamed("GrassSide"));
+    EXPECT_EQ(World().CubeTypes[meadow].textures[3], TextureNamed("Earth"));
 }
 
 TEST_F(BundledLevelTest, LayoutImageGivesTheWorldItsCellsStartAndActors) {
-    EXPECT_EQ(WorldSizeX(CurrentLayout), 32);
-    EXPECT_EQ(WorldSizeY(CurrentLayout), 8);
-    EXPECT_EQ(WorldSizeZ(CurrentLayout), 32);
+    EXPECT_EQ(WorldSizeX(World().CurrentLayout), 32);
+    EXPECT_EQ(WorldSizeY(World().CurrentLayout), 8);
+    EXPECT_EQ(WorldSizeZ(World().CurrentLayout), 32);
     const int last = NameValue("LastCubeType");
     int startCells = 0;
     std::set<int> codes;
-    for (int y = 0; y < WorldSizeY(CurrentLayout); ++y)
-        for (int z = 0; z < WorldSizeZ(CurrentLayout); ++z)
-            for (int x = 0; x < WorldSizeX(CurrentLayout); ++x) {
-                const int code = CurrentLayout->cells[WorldCellIndex(CurrentLayout, x, y, z)];
+    for (int y = 0; y < WorldSizeY(World().CurrentLayout); ++y)
+        for (int z = 0; z < WorldSizeZ(World().CurrentLayout); ++z)
+            for (int x = 0; x < WorldSizeX(World().CurrentLayout); ++x) {
+                const int code =
+                    World().CurrentLayout->cells[WorldCellIndex(World().CurrentLayout, x, y, z)];
                 codes.insert(code);
                 startCells += code == 1;
                 EXPECT_TRUE(code <= last || code >= 128) << x << ", " << y << ", " << z;
@@ -207,7 +210,7 @@ TEST_F(BundledLevelTest, LayoutImageGivesTheWorldItsCellsStartAndActors) {
     EXPECT_EQ(codes.count(133), 0u);
 
     Vector3 start;
-    LayoutStartPosition(CurrentLayout, &start);
+    LayoutStartPosition(World().CurrentLayout, &start);
     EXPECT_EQ(start.x, 16 * 65536 + 0x8000);
     EXPECT_EQ(start.y, 8 * 65536 + 0x8000);
     EXPECT_EQ(start.z, 1 * 65536 + 0x8000);
@@ -222,19 +225,19 @@ int Cell(Fixed v) {
 // inner layer, but never through it), the beetle on its wall, the fireflies follow it in a chain
 // and come to share cells with it.
 TEST_F(BundledLevelTest, ActorsOfEveryMoveTypeKeepToTheirPlaces) {
-    ASSERT_EQ(ActorTypeCount, 5);
+    ASSERT_EQ(World().ActorTypeCount, 5);
     const uint16_t moves[] = {kMovePingPong, kMovePingPong, kMoveFollowEdge, kMoveFollower,
                               kMoveStatic};
     for (int type = 0; type < 5; ++type) {
-        EXPECT_EQ(ActorTypeTable[type].moveType, moves[type]) << type;
-        EXPECT_NE(ActorTypeTable[type].scale, 0) << "type " << type << " can be drawn";
+        EXPECT_EQ(World().ActorTypeTable[type].moveType, moves[type]) << type;
+        EXPECT_NE(World().ActorTypeTable[type].scale, 0) << "type " << type << " can be drawn";
     }
     SpawnActors();
-    const ActorType* beetleType = &ActorTypeTable[2];
-    const ActorType* fireflyType = &ActorTypeTable[3];
+    const ActorType* beetleType = &World().ActorTypeTable[2];
+    const ActorType* fireflyType = &World().ActorTypeTable[3];
     Actor* beetle = nullptr;
     int fireflies = 0, marbles = 0;
-    for (Actor* a = FarthestActor(Actors); a != nullptr; a = NearerActor(a)) {
+    for (Actor* a = FarthestActor(World().Actors); a != nullptr; a = NearerActor(a)) {
         beetle = a->type == beetleType ? a : beetle;
         fireflies += a->type == fireflyType;
         marbles += a->type->moveType == kMovePingPong;
@@ -255,11 +258,11 @@ TEST_F(BundledLevelTest, ActorsOfEveryMoveTypeKeepToTheirPlaces) {
     Fixed beetleLeft = beetle->position.x, beetleRight = beetle->position.x;
     bool shared = false;
     for (int tick = 0; tick < 5000; ++tick) {
-        UpdateActors();
+        UpdateActors(World().Actors, World().CurrentLayout);
         beetleLeft = std::min(beetleLeft, beetle->position.x);
         beetleRight = std::max(beetleRight, beetle->position.x);
         std::set<std::tuple<int, int, int>> cells;
-        for (Actor* a = FarthestActor(Actors); a != nullptr; a = NearerActor(a)) {
+        for (Actor* a = FarthestActor(World().Actors); a != nullptr; a = NearerActor(a)) {
             const auto cell =
                 std::make_tuple(Cell(a->position.x), Cell(a->position.y), Cell(a->position.z));
             shared = shared || !cells.insert(cell).second;

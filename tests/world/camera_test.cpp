@@ -6,9 +6,11 @@
 #include "commands/commands.h"
 #include "deflang/keyword_table.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "resource_files/bitmap.h"
 #include "world/camera.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 #include "world_test_support.h"
 
 namespace {
@@ -34,7 +36,7 @@ class CameraTest : public WorldTest {
 };
 
 TEST_F(CameraTest, SetUpFollowsTheViewRectangle) {
-    Camera* camera = MainCamera;
+    Camera* camera = World().MainCamera;
     EXPECT_NE(ArenaRef(camera), 0u) << "the record lives in the arena";
     EXPECT_EQ(camera->target, screen);
     EXPECT_EQ(camera->viewWidth, IntToFixed(320));
@@ -70,8 +72,8 @@ TEST_F(CameraTest, ScaleItemsBecomeSignedShifts) {
         SCOPED_TRACE(c.scale);
         std::string value = std::to_string(c.scale);
         RunDefinitionText("NEWCAMERA {\nSCALEZ " + value + "\nSCALEY " + value + "\n}\n");
-        EXPECT_EQ(MainCamera->depthShift, c.shift);
-        EXPECT_EQ(MainCamera->riseShift, c.shift);
+        EXPECT_EQ(World().MainCamera->depthShift, c.shift);
+        EXPECT_EQ(World().MainCamera->riseShift, c.shift);
     }
     EXPECT_EQ(SignedFloorLog2(INT32_MIN), -31);
 }
@@ -81,25 +83,25 @@ TEST_F(CameraTest, EachBlockSetsTheBackdropOrNone) {
                       "NEWCAMERA View {\nBACKDROPTEXTURE Sky\nSCALEZ 2\n}\n");
     Texture* sky = TextureFromRef(uint32_t(NameValue("Sky")));
     ASSERT_NE(sky, nullptr);
-    EXPECT_EQ(MainCamera->backdrop, sky);
-    EXPECT_EQ(MainCamera->target, screen);
-    EXPECT_EQ(MainCamera->focal, IntToFixed(40));
-    EXPECT_EQ(uint32_t(NameValue("View")), ArenaRef(MainCamera));
-    MainCamera->position.z = IntToFixed(9);
+    EXPECT_EQ(World().MainCamera->backdrop, sky);
+    EXPECT_EQ(World().MainCamera->target, screen);
+    EXPECT_EQ(World().MainCamera->focal, IntToFixed(40));
+    EXPECT_EQ(uint32_t(NameValue("View")), ArenaRef(World().MainCamera));
+    World().MainCamera->position.z = IntToFixed(9);
     RunDefinitionText("NEWCAMERA {\nSCALEY 4\n}\n");
-    EXPECT_EQ(MainCamera->backdrop, nullptr);
-    EXPECT_EQ(MainCamera->position.z, 0);
-    EXPECT_EQ(MainCamera->depthShift, 1);
+    EXPECT_EQ(World().MainCamera->backdrop, nullptr);
+    EXPECT_EQ(World().MainCamera->position.z, 0);
+    EXPECT_EQ(World().MainCamera->depthShift, 1);
     RunDefinitionText("NEWCAMERA {\nBACKDROPTEXTURE 4096\n}\n");
-    EXPECT_EQ(MainCamera->backdrop, nullptr) << "a number that is no texture";
+    EXPECT_EQ(World().MainCamera->backdrop, nullptr) << "a number that is no texture";
 }
 
 TEST_F(CameraTest, AHalfSizeBackdropCoversTheWholeView) {
     std::vector<uint16_t> shades(kShadeTableHeaderWords + 32768);
     std::iota(shades.begin(), shades.end(), uint16_t(0));
     shades[0] = 32768; // the entry count
-    uint16_t* savedShades = ShadeTable;
-    ShadeTable = shades.data();
+    uint16_t* savedShades = Pixels().ShadeTable;
+    Pixels().ShadeTable = shades.data();
     std::vector<uint8_t> values(160 * 112);
     for (int y = 0; y < 112; ++y)
         for (int x = 0; x < 160; ++x)
@@ -109,8 +111,8 @@ TEST_F(CameraTest, AHalfSizeBackdropCoversTheWholeView) {
     backdrop->bitmap = image;
     InitCamera(screen, &screen->clipRect, backdrop);
     FillScreen(0x7FFF);
-    DrawBackdrop();
-    ShadeTable = savedShades;
+    DrawBackdrop(World().MainCamera);
+    Pixels().ShadeTable = savedShades;
     // Shade table entries here are their own index, behind the two header words.
     for (int y = 0; y < 224; ++y)
         for (int x = 0; x < 320; ++x)
@@ -126,7 +128,7 @@ TEST_F(CameraTest, WithoutABackdropBitmapTheClipRectangleIsCleared) {
         SCOPED_TRACE(backdrop == nullptr ? "no backdrop" : "backdrop without bitmap");
         InitCamera(screen, &screen->clipRect, backdrop);
         FillScreen(0x1234);
-        DrawBackdrop();
+        DrawBackdrop(World().MainCamera);
         for (int y = 0; y < 224; ++y)
             for (int x = 0; x < 320; ++x) {
                 bool inside = x >= 8 && x < 300 && y >= 4 && y < 200;

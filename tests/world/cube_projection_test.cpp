@@ -12,6 +12,7 @@
 #include "world/cube_types.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 #include "world_scene.h"
 
 namespace {
@@ -34,7 +35,7 @@ class CubeProjectionTest : public SceneTest {
     }
     CellFaces Project(int32_t x, int32_t y, int32_t z, int16_t level = 8) {
         CellFaces faces;
-        ProjectCell(CurrentLayout, MainCamera, x, y, z, level, &faces);
+        ProjectCell(World().CurrentLayout, World().MainCamera, x, y, z, level, &faces);
         return faces;
     }
     std::vector<int> Sides(const CellFaces& faces) {
@@ -93,7 +94,7 @@ TEST_F(CubeProjectionTest, NeighboursDecideWhichFacesShow) {
     // A see-through cube type: sides given, then a render mode with TRANSPARENT.
     const int32_t glass = NextCubeType();
     SetCubeSide(glass, kSideFront, SolidTexture(16, 16, 1));
-    CubeTypes[glass].opaque = 0;
+    World().CubeTypes[glass].opaque = 0;
     const int32_t sprite = NextCubeType();
     SetCubeSprite(sprite, kSpriteVertical, SolidTexture(16, 16, 2));
     const int own = -1;
@@ -137,6 +138,33 @@ TEST_F(CubeProjectionTest, NeighboursDecideWhichFacesShow) {
     }
 }
 
+TEST_F(CubeProjectionTest, InTheVeryPlaneOfASideLeftAndBottomShowButRightAndTopDoNot) {
+    // A camera on a whole x or y sees the side in that plane edge-on. The LEFT and BOTTOM
+    // faces of the cell beyond the plane still show (X0, Y0 >= 0); the RIGHT and TOP faces of
+    // the cell before it show only from one step past the plane (X1, Y1 < 0).
+    const double past = 1.0 / 65536;
+    struct Case {
+        const char* name;
+        double cameraX, cameraY;
+        int x, y;
+        std::vector<int> sides;
+    } cases[] = {
+        {"on the right side of the cell", 16.0, 5.5, 15, 5, {kSideFront}},
+        {"a step right of it", 16.0 + past, 5.5, 15, 5, {kSideRight, kSideFront}},
+        {"on the left side of the cell", 16.0, 5.5, 16, 5, {kSideLeft, kSideFront}},
+        {"on the top of the cell", 16.5, 5.0, 16, 4, {kSideFront}},
+        {"a step above it", 16.5, 5.0 + past, 16, 4, {kSideTop, kSideFront}},
+        {"on the bottom of the cell", 16.5, 5.0, 16, 5, {kSideBottom, kSideFront}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeGrid(32, 16, 16);
+        SetCell(c.x, c.y, 5, uint8_t(cube.type));
+        PlaceCamera(c.cameraX, c.cameraY, 3.5);
+        EXPECT_EQ(Sides(Project(c.x, c.y, 5)), c.sides);
+    }
+}
+
 TEST_F(CubeProjectionTest, CellsOutsideTheGridAreSeeThrough) {
     // A corner cube seen from outside the world: its outer faces show.
     PlaceCamera(-2.0, 5.5, -1.5);
@@ -152,7 +180,7 @@ TEST_F(CubeProjectionTest, UndefinedTypesAndMissingTexturesDrawNothing) {
     SetCell(16, 3, 5, uint8_t(NextCubeType())); // a type of kind 0
     EXPECT_EQ(Project(16, 3, 5).count, 0);
     cube.sides[kSideTop]->bitmap = nullptr;
-    CubeTypes[cube.type].textures[kSideFront] = nullptr;
+    World().CubeTypes[cube.type].textures[kSideFront] = nullptr;
     SetCell(16, 3, 5, uint8_t(cube.type));
     EXPECT_EQ(Project(16, 3, 5).count, 0) << "top without a bitmap, front without a texture";
 }
@@ -183,7 +211,7 @@ TEST_F(CubeProjectionTest, TheNearPlaneClipsAndCutsTheTexture) {
     for (const NearCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlaceCamera(16.5, 5.5, c.cameraZ);
-        MainCamera->depthShift = c.depthShift;
+        World().MainCamera->depthShift = c.depthShift;
         const CellFaces faces = Project(16, 3, 5);
         ASSERT_EQ(faces.count, c.faces);
         if (c.faces == 0)
@@ -214,7 +242,7 @@ TEST_F(CubeProjectionTest, CornersCloseToTheCameraAreLimited) {
     SetCell(0, 5, 5, uint8_t(cube.type));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MainCamera->position.z = ToFixed(c.cameraZ);
+        World().MainCamera->position.z = ToFixed(c.cameraZ);
         const CellFaces faces = Project(0, 5, 5);
         ASSERT_EQ(Sides(faces), (std::vector<int>{kSideLeft, kSideFront}));
         EXPECT_EQ(faces.faces[0].quad.p[3].x, c.nearX);
@@ -226,7 +254,7 @@ TEST_F(CubeProjectionTest, FartherCornersKeepTheirValueAsFarAsAFixedReaches) {
     // 1/4 (scale 160) its near corners lie at 112 - (-+0.5 + 128) x 160 pixels, beyond 2^30
     // but inside a Fixed, and beyond twice the near distance nothing limits them.
     PlaceCamera(8.5, 8.5, 3.75);
-    MainCamera->riseShift = 9;
+    World().MainCamera->riseShift = 9;
     SetCell(8, 8, 4, uint8_t(cube.type));
     const CellFaces faces = Project(8, 8, 4);
     ASSERT_EQ(Sides(faces), std::vector<int>{kSideFront});
@@ -288,10 +316,10 @@ TEST_F(CubeProjectionTest, AnUprightSpriteTooCloseIsSkipped) {
     SetCubeSprite(flat, kSpriteHorizontal, SolidTexture(8, 8, 3));
     SetCell(16, 3, 5, uint8_t(upright));
     EXPECT_EQ(Project(16, 3, 5).count, 0);
-    MainCamera->position.z = ToFixed(4.5); // far side at depth 1.0
+    World().MainCamera->position.z = ToFixed(4.5); // far side at depth 1.0
     EXPECT_EQ(Project(16, 3, 5).count, 1);
     SetCell(16, 3, 5, uint8_t(flat));
-    MainCamera->position.z = ToFixed(5.5);
+    World().MainCamera->position.z = ToFixed(5.5);
     const CellFaces faces = Project(16, 3, 5);
     ASSERT_EQ(faces.count, 1);
     EXPECT_EQ(faces.faces[0].source.bottom, ToFixed(3.5)) << "8 rows x 7/16";
@@ -305,7 +333,7 @@ TEST_F(CubeProjectionTest, EachFaceShowsTheTextureBandOfItsCell) {
     banded->horizontalShift = 1;
     banded->verticalShift = 1;
     for (int side = 0; side < 6; ++side)
-        CubeTypes[cube.type].textures[side] = banded;
+        World().CubeTypes[cube.type].textures[side] = banded;
     const int32_t side = NextCubeType();
     SetCubeSprite(side, kSpriteSide, banded);
     SetCell(18, 3, 5, uint8_t(cube.type));

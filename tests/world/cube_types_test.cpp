@@ -6,6 +6,7 @@
 #include "deflang/keyword_table.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 #include "world_test_support.h"
 
 namespace {
@@ -36,12 +37,12 @@ TEST_F(CubeTypeTest, TypesAreNumberedFromOneAndAFullTableMakesNoMore) {
         ASSERT_EQ(NextCubeType(), expected);
     EXPECT_EQ(NextCubeType(), 0);
     EXPECT_EQ(NextCubeType(), 0);
-    EXPECT_EQ(NextCubeTypeNumber, kCubeTypeCapacity);
+    EXPECT_EQ(World().NextCubeTypeNumber, kCubeTypeCapacity);
     SetCubeSide(kCubeTypeCapacity, 1, brick);
     SetCubeSprite(INT_MAX, 6, brick);
     SetCubeSide(0, 1, brick); // code 0 stays an empty cell
-    EXPECT_EQ(CubeTypes[0].kind, kCubeUndefined);
-    EXPECT_EQ(CubeTypes[0].textures[1], nullptr);
+    EXPECT_EQ(World().CubeTypes[0].kind, kCubeUndefined);
+    EXPECT_EQ(World().CubeTypes[0].textures[1], nullptr);
 }
 
 TEST_F(CubeTypeTest, SidesOutsideTheSevenSlotsChangeNothing) {
@@ -49,12 +50,12 @@ TEST_F(CubeTypeTest, SidesOutsideTheSevenSlotsChangeNothing) {
     for (int32_t side : {-1, 7, 64, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(side);
         SetCubeSide(type, side, brick);
-        EXPECT_EQ(CubeTypes[type].kind, kCubeUndefined);
-        EXPECT_EQ(CubeTypes[type + 1].kind, kCubeUndefined);
+        EXPECT_EQ(World().CubeTypes[type].kind, kCubeUndefined);
+        EXPECT_EQ(World().CubeTypes[type + 1].kind, kCubeUndefined);
     }
     SetCubeSide(type, 6, brick);
-    EXPECT_EQ(CubeTypes[type].textures[kSpriteSlot], brick);
-    EXPECT_EQ(CubeTypes[type].kind, kCubeSolid);
+    EXPECT_EQ(World().CubeTypes[type].textures[kSpriteSlot], brick);
+    EXPECT_EQ(World().CubeTypes[type].kind, kCubeSolid);
 }
 
 TEST_F(CubeTypeTest, ASixSidedBlockMakesAnOpaqueCube) {
@@ -62,7 +63,7 @@ TEST_F(CubeTypeTest, ASixSidedBlockMakesAnOpaqueCube) {
                       "CUBESIDE Brick, BACK\nCUBESIDE Brick, TOP\nCUBESIDE Moss, RIGHT\n"
                       "CUBESIDE Brick, BOTTOM\nCUBESIDE Moss, LEFT\nCUBESIDE Leaf, FRONT\n}\n");
     ASSERT_EQ(NameValue("Wall"), 1);
-    const CubeType& wall = CubeTypes[1];
+    const CubeType& wall = World().CubeTypes[1];
     EXPECT_EQ(wall.kind, kCubeSolid);
     EXPECT_EQ(wall.opaque, 1);
     Texture* expected[kCubeTextureSlots] = {brick, brick, moss, brick, moss, leaf, nullptr};
@@ -110,20 +111,20 @@ TEST_F(CubeTypeTest, BlockItemsDecideKindAndOpacity) {
                           "}\nDEFINE {\nVALUE After 5\n}\n");
         EXPECT_EQ(NameValue("After"), 5) << "the file goes on after the block";
         Texture* brickHere = TextureFromRef(uint32_t(NameValue("Brick")));
-        const CubeType& type = CubeTypes[1];
+        const CubeType& type = World().CubeTypes[1];
         EXPECT_EQ(type.kind, c.kind);
         EXPECT_EQ(type.opaque, c.opaque);
         EXPECT_EQ(type.orientation, c.orientation);
         EXPECT_EQ(type.textures[1], c.topSlot ? brickHere : nullptr);
         EXPECT_EQ(type.textures[kSpriteSlot], c.spriteSlot ? brickHere : nullptr);
-        EXPECT_EQ(NextCubeTypeNumber, 2) << "the block's number is used up";
+        EXPECT_EQ(World().NextCubeTypeNumber, 2) << "the block's number is used up";
     }
 }
 
 TEST_F(CubeTypeTest, AnUndefinedTextureEndsTheBlockAndKeepsEarlierItems) {
     RunDefinitionText("NEWCUBETYPE Wall {\nCUBESIDE Brick, TOP\nCUBESIDE Nowhere, LEFT\n"
                       "CUBESIDE Moss, FRONT\n}\nDEFINE {\nVALUE After 5\n}\n");
-    const CubeType& wall = CubeTypes[1];
+    const CubeType& wall = World().CubeTypes[1];
     EXPECT_EQ(wall.kind, kCubeSolid);
     EXPECT_EQ(wall.textures[1], brick);
     EXPECT_EQ(wall.textures[4], nullptr);
@@ -134,13 +135,13 @@ TEST_F(CubeTypeTest, AnUndefinedTextureEndsTheBlockAndKeepsEarlierItems) {
 
 TEST_F(CubeTypeTest, ANumberThatIsNoTextureIsNoTexture) {
     RunDefinitionText("NEWCUBETYPE Wall {\nCUBESIDE 12345, TOP\n}\n");
-    EXPECT_EQ(CubeTypes[1].kind, kCubeUndefined);
-    EXPECT_EQ(CubeTypes[1].textures[1], nullptr);
+    EXPECT_EQ(World().CubeTypes[1].kind, kCubeUndefined);
+    EXPECT_EQ(World().CubeTypes[1].textures[1], nullptr);
 
     // Such an item is still read whole, so the items after it and the rest of the file count.
     RunDefinitionText("NEWCUBETYPE Post {\nCUBESIDE 12345, TOP\nCUBESIDE Moss, LEFT\n"
                       "SPRITE 4096, SIDE\nCUBESIDE Leaf, FRONT\n}\nDEFINE {\nVALUE After 5\n}\n");
-    const CubeType& post = CubeTypes[2];
+    const CubeType& post = World().CubeTypes[2];
     EXPECT_EQ(post.kind, kCubeSolid);
     EXPECT_EQ(post.orientation, 0);
     EXPECT_EQ(post.textures[1], nullptr);
@@ -157,11 +158,11 @@ TEST_F(CubeTypeTest, BlocksBeyondTheTableAreReadButMakeNothing) {
     text += "DEFINE {\nVALUE After 5\n}\n";
     RunDefinitionText(text);
     EXPECT_EQ(NameValue("T255"), 255);
-    EXPECT_EQ(CubeTypes[255].kind, kCubeSprite);
+    EXPECT_EQ(World().CubeTypes[255].kind, kCubeSprite);
     EXPECT_EQ(NameValue("T256"), 0);
     EXPECT_EQ(NameValue("T300"), 0);
     EXPECT_EQ(NameValue("After"), 5);
-    EXPECT_EQ(CubeTypes[0].kind, kCubeUndefined);
+    EXPECT_EQ(World().CubeTypes[0].kind, kCubeUndefined);
 }
 
 } // namespace

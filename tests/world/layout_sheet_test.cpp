@@ -6,6 +6,7 @@
 #include "resource_files/bitmap.h"
 #include "world/layout_sheet.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 #include "world_test_support.h"
 
 namespace {
@@ -48,7 +49,7 @@ Sheet MakeSheet(int w, int d, int tilesAcross, int tilesDown, int extra = 0) {
 }
 
 void ExpectGridHolds(int w, int slices, int d) {
-    const WorldLayout* layout = CurrentLayout;
+    const WorldLayout* layout = World().CurrentLayout;
     ASSERT_EQ(WorldSizeX(layout), w);
     ASSERT_EQ(WorldSizeY(layout), slices);
     ASSERT_EQ(WorldSizeZ(layout), d);
@@ -74,10 +75,9 @@ TEST_F(LayoutSheetTest, ThreeBySixTilesOfThirtyTwoBySixteenLoadThroughTheCommand
     InitWorldLayout(32, 32, 32);
     RunDefinitionText("NEWWORLDLAYOUT Ignored {\nFILENAME Levels:Sheet\n}\n");
     EXPECT_EQ(NameValue("Ignored"), 0) << "the command binds no name";
-    ASSERT_EQ(CurrentLayout->cells[5 + 512 * 4], 77);
-    CurrentLayout->cells[5 + 512 * 4] = InnerCode(5, 4, 0);
+    ASSERT_EQ(World().CurrentLayout->cells[5 + 512 * 4], 77);
+    World().CurrentLayout->cells[5 + 512 * 4] = InnerCode(5, 4, 0);
     ExpectGridHolds(32, 6, 16);
-    EXPECT_EQ(CurrentLayout->yShift, 9);
     EXPECT_EQ(CheckArena(), nullptr);
 }
 
@@ -98,7 +98,7 @@ TEST_F(LayoutSheetTest, SheetsOfAnyTileSizeAreReadWholeAndFramesNeverReachTheGri
         ASSERT_TRUE(ReadLayoutSheet(bitmap));
         ExpectGridHolds(c.w, c.across * c.down, c.d);
         for (int i = 0; i < c.w * c.d * c.across * c.down; ++i)
-            ASSERT_LT(CurrentLayout->cells[i], kFrame);
+            ASSERT_LT(World().CurrentLayout->cells[i], kFrame);
     }
 }
 
@@ -124,8 +124,8 @@ TEST_F(LayoutSheetTest, SheetsWithoutAUsableTileKeepThePreviousGrid) {
         {"a 16-bit image", sheetWith(8, 8, {{4, 0}, {8 * 4, 0}}), 16},
     };
     ASSERT_TRUE(CreateWorldGrid(4, 4, 4));
-    CurrentLayout->cells[9] = 42;
-    uint8_t* cells = CurrentLayout->cells;
+    World().CurrentLayout->cells[9] = 42;
+    uint8_t* cells = World().CurrentLayout->cells;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bitmap* bitmap =
@@ -138,9 +138,9 @@ TEST_F(LayoutSheetTest, SheetsWithoutAUsableTileKeepThePreviousGrid) {
         }
         ASSERT_NE(bitmap, nullptr);
         EXPECT_FALSE(ReadLayoutSheet(bitmap));
-        EXPECT_EQ(CurrentLayout->cells, cells);
-        EXPECT_EQ(CurrentLayout->cells[9], 42);
-        EXPECT_EQ(WorldSizeY(CurrentLayout), 4);
+        EXPECT_EQ(World().CurrentLayout->cells, cells);
+        EXPECT_EQ(World().CurrentLayout->cells[9], 42);
+        EXPECT_EQ(WorldSizeY(World().CurrentLayout), 4);
     }
     EXPECT_FALSE(ReadLayoutSheet(nullptr));
 }
@@ -150,10 +150,10 @@ TEST_F(LayoutSheetTest, AMissingImageLeavesTheDefaultLayout) {
     RegisterCubeTypeCommand();
     RegisterWorldLayoutCommand();
     InitWorldLayout(32, 32, 32);
-    uint8_t* cells = CurrentLayout->cells;
+    uint8_t* cells = World().CurrentLayout->cells;
     RunDefinitionText("NEWWORLDLAYOUT {\nFILENAME Levels:Nowhere\n}\n");
-    EXPECT_EQ(CurrentLayout->cells, cells);
-    EXPECT_EQ(CurrentLayout->cells[7], 1);
+    EXPECT_EQ(World().CurrentLayout->cells, cells);
+    EXPECT_EQ(World().CurrentLayout->cells[7], 1);
     EXPECT_EQ(CheckArena(), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/world_layout.h"
+#include "world/world_state.h"
 #include "world/world_traversal.h"
 #include "world_test_support.h"
 
@@ -18,16 +19,18 @@ class OccupiedCellsTest : public WorldTest {
   protected:
     static std::vector<Visit> FullWalkOccupied(const Box3& box) {
         std::vector<Visit> visits;
-        VisitViewBox(CurrentLayout, &box, [&](int32_t x, int32_t y, int32_t z, int16_t level) {
-            const int32_t index = WorldCellIndex(CurrentLayout, x, y, z);
-            if ((CurrentLayout->cells[index] | CurrentLayout->markers[index]) != 0)
-                visits.emplace_back(x, y, z, level);
-        });
+        VisitViewBox(World().CurrentLayout, &box,
+                     [&](int32_t x, int32_t y, int32_t z, int16_t level) {
+                         const int32_t index = WorldCellIndex(World().CurrentLayout, x, y, z);
+                         if ((World().CurrentLayout->cells[index] |
+                              World().CurrentLayout->markers[index]) != 0)
+                             visits.emplace_back(x, y, z, level);
+                     });
         return visits;
     }
     static std::vector<Visit> OccupiedWalk(const Box3& box) {
         std::vector<Visit> visits;
-        VisitOccupiedCells(CurrentLayout, &box,
+        VisitOccupiedCells(World().CurrentLayout, &box,
                            [&](int32_t x, int32_t y, int32_t z, int16_t level) {
                                visits.emplace_back(x, y, z, level);
                            });
@@ -53,8 +56,9 @@ TEST_F(OccupiedCellsTest, VisitsTheFullWalksOccupiedCellsInItsOrder) {
         ASSERT_TRUE(CreateWorldGrid(g.x, g.y, g.z));
         const int cells = g.x * g.y * g.z;
         for (int i = 0; i < cells; ++i) {
-            CurrentLayout->cells[i] = random() % g.oneIn == 0 ? uint8_t(1 + random() % 200) : 0;
-            CurrentLayout->markers[i] = random() % g.oneIn == 0 ? uint8_t(random() % 4) : 0;
+            World().CurrentLayout->cells[i] =
+                random() % g.oneIn == 0 ? uint8_t(1 + random() % 200) : 0;
+            World().CurrentLayout->markers[i] = random() % g.oneIn == 0 ? uint8_t(random() % 4) : 0;
         }
         int seen = 0;
         for (int view = 0; view < 60; ++view) {

@@ -7,6 +7,7 @@
 #include "resource_files/bitmap.h"
 #include "resource_files/render_flags.h"
 #include "world/texture.h"
+#include "world/world_state.h"
 #include "world_test_support.h"
 
 namespace {
@@ -27,13 +28,13 @@ Texture* Named(const char* name) {
 TEST_F(TextureTest, NewTexturesStartPlainAndAFullTableMakesNoMore) {
     for (int i = 0; i < kTextureCapacity; ++i) {
         Texture* texture = NewTexture();
-        ASSERT_EQ(texture, &TextureTable[i]);
+        ASSERT_EQ(texture, &World().TextureTable[i]);
         EXPECT_EQ(texture->renderMode, AUTOTRANS);
         EXPECT_EQ(texture->bitmap, nullptr);
         EXPECT_EQ(texture->spansCells | texture->horizontalShift | texture->verticalShift, 0);
     }
     EXPECT_EQ(NewTexture(), nullptr);
-    EXPECT_EQ(TextureCount, kTextureCapacity);
+    EXPECT_EQ(World().TextureCount, kTextureCapacity);
     // The block is still read, so the file goes on, but no name is bound.
     RunDefinitionText("NEWTEXTURE Late {\nSCALEH 4\nCOLOR16\n}\nDEFINE {\nVALUE After 5\n}\n");
     EXPECT_EQ(NameValue("Late"), 0);
@@ -48,7 +49,7 @@ TEST_F(TextureTest, OnlyReferencesOfMadeTexturesAreTextures) {
     EXPECT_EQ(TextureFromRef(ArenaRef(second)), second);
     EXPECT_EQ(TextureFromRef(0), nullptr);
     EXPECT_EQ(TextureFromRef(ArenaRef(first) + 4), nullptr);
-    EXPECT_EQ(TextureFromRef(ArenaRef(&TextureTable[2])), nullptr) << "not made yet";
+    EXPECT_EQ(TextureFromRef(ArenaRef(&World().TextureTable[2])), nullptr) << "not made yet";
     EXPECT_EQ(TextureFromRef(ArenaRef(first) - sizeof(Texture)), nullptr);
     EXPECT_EQ(TextureFromRef(0xFFFFFFFFu), nullptr);
 }
@@ -130,7 +131,7 @@ TEST_F(TextureTest, AnimationStepsOneFramePerTickAndLoops) {
     NewTexture(); // no bitmap: skipped
     const int expected[] = {1, 2, 0, 1, 2, 0};
     for (int tick = 0; tick < 6; ++tick) {
-        AdvanceTextureFrames();
+        AdvanceTextureFrames(World().TextureTable, World().TextureCount);
         EXPECT_EQ(animated->bitmap, frames[expected[tick]]) << "tick " << tick;
         EXPECT_EQ(still->bitmap, single);
     }
@@ -194,7 +195,7 @@ TEST_F(TextureTest, ImageFilesAndSequencesLoadThroughTheirItems) {
         EXPECT_EQ(anim->bitmap->renderFlags, AUTOTRANS | OPEQUE) << "every frame";
         EXPECT_EQ(TextureSourceRect(anim, 0, 0).right, IntToFixed(widths[tick]))
             << "bands follow the current frame";
-        AdvanceTextureFrames();
+        AdvanceTextureFrames(World().TextureTable, World().TextureCount);
     }
 }
 
@@ -202,7 +203,7 @@ TEST_F(TextureTest, ZeroAndUnalignedNumbersGiveNoBitmap) {
     RunDefinitionText("NEWTEXTURE Odd {\nBITMAP 12345\n}\nNEWTEXTURE None {\nBITMAP 0\n}\n");
     EXPECT_EQ(Named("Odd")->bitmap, nullptr);
     EXPECT_EQ(Named("None")->bitmap, nullptr);
-    AdvanceTextureFrames();
+    AdvanceTextureFrames(World().TextureTable, World().TextureCount);
 }
 
 } // namespace

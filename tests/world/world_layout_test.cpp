@@ -2,25 +2,24 @@
 #include <set>
 
 #include "commands/commands.h"
+#include "geometry/math_state.h"
 #include "geometry/math_tables.h"
 #include "memory/memory.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 #include "world_test_support.h"
 
 namespace {
 
 using WorldGridTest = WorldTest;
 
-TEST_F(WorldGridTest, PowerOfTwoGridsPackAsTheShiftsSay) {
+TEST_F(WorldGridTest, PowerOfTwoGridsPackXThenZThenY) {
     ASSERT_TRUE(CreateWorldGrid(32, 6, 16));
-    const WorldLayout* layout = CurrentLayout;
+    const WorldLayout* layout = World().CurrentLayout;
     EXPECT_EQ(layout->bounds.maxX, IntToFixed(32));
     EXPECT_EQ(layout->bounds.maxY, IntToFixed(6));
     EXPECT_EQ(layout->bounds.maxZ, IntToFixed(16));
     EXPECT_EQ(layout->bounds.minX | layout->bounds.minY | layout->bounds.minZ, 0);
-    EXPECT_EQ(layout->xShift, 0);
-    EXPECT_EQ(layout->zShift, 5);
-    EXPECT_EQ(layout->yShift, 9);
     EXPECT_EQ(layout->xStride, 1);
     EXPECT_EQ(layout->zStride, 32);
     EXPECT_EQ(layout->yStride, 512);
@@ -34,7 +33,7 @@ TEST_F(WorldGridTest, PowerOfTwoGridsPackAsTheShiftsSay) {
 
 TEST_F(WorldGridTest, OtherSizesAreIndexedByTheirTruePacking) {
     ASSERT_TRUE(CreateWorldGrid(5, 3, 6));
-    const WorldLayout* layout = CurrentLayout;
+    const WorldLayout* layout = World().CurrentLayout;
     std::set<int32_t> seen;
     for (int32_t y = 0; y < 3; ++y)
         for (int32_t z = 0; z < 6; ++z)
@@ -49,8 +48,8 @@ TEST_F(WorldGridTest, OtherSizesAreIndexedByTheirTruePacking) {
 
 TEST_F(WorldGridTest, ImpossibleGridsKeepThePreviousOne) {
     ASSERT_TRUE(CreateWorldGrid(4, 4, 4));
-    CurrentLayout->cells[5] = 3;
-    uint8_t* cells = CurrentLayout->cells;
+    World().CurrentLayout->cells[5] = 3;
+    uint8_t* cells = World().CurrentLayout->cells;
     const struct {
         int16_t x, y, z;
     } cases[] = {
@@ -62,9 +61,9 @@ TEST_F(WorldGridTest, ImpossibleGridsKeepThePreviousOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " x " << c.y << " x " << c.z);
         EXPECT_FALSE(CreateWorldGrid(c.x, c.y, c.z));
-        EXPECT_EQ(CurrentLayout->cells, cells);
-        EXPECT_EQ(CurrentLayout->cells[5], 3);
-        EXPECT_EQ(WorldSizeX(CurrentLayout), 4);
+        EXPECT_EQ(World().CurrentLayout->cells, cells);
+        EXPECT_EQ(World().CurrentLayout->cells[5], 3);
+        EXPECT_EQ(WorldSizeX(World().CurrentLayout), 4);
         EXPECT_EQ(CheckArena(), nullptr);
     }
 }
@@ -74,14 +73,14 @@ TEST_F(WorldGridTest, TheDefaultLayoutIsTheSameOnEveryRun) {
     FillDefaultLayout();
     std::vector<int32_t> ones;
     for (int32_t i = 0; i < 32 * 32 * 32; ++i) {
-        ASSERT_LE(CurrentLayout->cells[i], 1);
-        if (CurrentLayout->cells[i] == 1)
+        ASSERT_LE(World().CurrentLayout->cells[i], 1);
+        if (World().CurrentLayout->cells[i] == 1)
             ones.push_back(i);
     }
     ASSERT_EQ(ones.size(), 1024u);
     EXPECT_EQ(std::vector<int32_t>(ones.begin(), ones.begin() + 5),
               (std::vector<int32_t>{7, 15, 17, 31, 51}));
-    EXPECT_EQ(RandomIndex, 98304);
+    EXPECT_EQ(Math().RandomIndex, 98304);
 }
 
 TEST_F(WorldGridTest, TheCameraStartsAboveAndBeforeTheFirstCellOfCodeOne) {
@@ -105,9 +104,10 @@ TEST_F(WorldGridTest, TheCameraStartsAboveAndBeforeTheFirstCellOfCodeOne) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(CreateWorldGrid(8, 8, 8));
         for (const Cell& cell : c.cells)
-            CurrentLayout->cells[WorldCellIndex(CurrentLayout, cell.x, cell.y, cell.z)] = cell.code;
+            World().CurrentLayout->cells[WorldCellIndex(World().CurrentLayout, cell.x, cell.y,
+                                                        cell.z)] = cell.code;
         Vector3 position{1, 2, 3};
-        LayoutStartPosition(CurrentLayout, &position);
+        LayoutStartPosition(World().CurrentLayout, &position);
         EXPECT_EQ(position.x, c.expected.x);
         EXPECT_EQ(position.y, c.expected.y);
         EXPECT_EQ(position.z, c.expected.z);
@@ -118,10 +118,10 @@ TEST_F(WorldGridTest, InitWorldLayoutMakesTheRandomDefault) {
     RegisterCubeTypeCommand();
     RegisterWorldLayoutCommand();
     InitWorldLayout(32, 32, 32);
-    EXPECT_EQ(WorldSizeY(CurrentLayout), 32);
-    EXPECT_EQ(CurrentLayout->cells[7], 1);
-    EXPECT_EQ(CurrentLayout->cells[8], 0);
-    EXPECT_EQ(RandomIndex, 98304);
+    EXPECT_EQ(WorldSizeY(World().CurrentLayout), 32);
+    EXPECT_EQ(World().CurrentLayout->cells[7], 1);
+    EXPECT_EQ(World().CurrentLayout->cells[8], 0);
+    EXPECT_EQ(Math().RandomIndex, 98304);
 }
 
 } // namespace

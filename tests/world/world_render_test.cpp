@@ -10,6 +10,7 @@
 #include "color/shade_table.h"
 #include "commands/commands.h"
 #include "memory/memory.h"
+#include "pixels/pixel_state.h"
 #include "png/png_file.h"
 #include "resource_files/bitmap.h"
 #include "world/actors.h"
@@ -18,6 +19,7 @@
 #include "world/texture.h"
 #include "world/world_draw.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 #include "world_test_support.h"
 
 namespace {
@@ -51,10 +53,9 @@ class WorldRenderTest : public WorldTest {
         const uint8_t sides[6] = {kFront, kTop, kSide, kTop, kSide, kFront};
         for (int side = 0; side < 6; ++side)
             SetCubeSide(type, side, FramedTexture(sides[side]));
-        LayoutStartPosition(CurrentLayout, &MainCamera->position);
+        LayoutStartPosition(World().CurrentLayout, &World().MainCamera->position);
         SpawnActors();
     }
-    void TearDown() override { ShadeTable = nullptr; }
     static void BuildLevelShades() {
         auto* table = static_cast<uint16_t*>(
             AllocBlock(int32_t(2 * (kShadeTableHeaderWords + kShadeTableEntries)), kBlockCleared));
@@ -63,7 +64,7 @@ class WorldRenderTest : public WorldTest {
             for (int value = 0; value < 256; ++value)
                 table[kShadeTableHeaderWords + level * 256 + value] =
                     uint16_t(((level & 0x1F) << 10) | (value & 0x3FF));
-        ShadeTable = table;
+        Pixels().ShadeTable = table;
     }
     static Texture* FramedTexture(uint8_t inside) {
         std::vector<uint8_t> pixels(16 * 16, inside);
@@ -102,7 +103,7 @@ class WorldRenderTest : public WorldTest {
         return false;
     }
     bool Cube(int x, int y, int z) {
-        return CurrentLayout->cells[WorldCellIndex(CurrentLayout, x, y, z)] != 0;
+        return World().CurrentLayout->cells[WorldCellIndex(World().CurrentLayout, x, y, z)] != 0;
     }
     Bitmap* screen = nullptr;
 };
@@ -110,16 +111,16 @@ class WorldRenderTest : public WorldTest {
 TEST_F(WorldRenderTest, TheDefaultWorldFromTheStartCell) {
     // The first cube of the default world is cell (7, 0, 0); the camera starts half a cell
     // in front of it and one cell up, so the world's first 11 layers are in view.
-    ASSERT_EQ(MainCamera->position.x, IntToFixed(7) + 0x8000);
-    ASSERT_EQ(MainCamera->position.y, IntToFixed(1) + 0x8000);
-    ASSERT_EQ(MainCamera->position.z, -0x8000);
+    ASSERT_EQ(World().MainCamera->position.x, IntToFixed(7) + 0x8000);
+    ASSERT_EQ(World().MainCamera->position.y, IntToFixed(1) + 0x8000);
+    ASSERT_EQ(World().MainCamera->position.z, -0x8000);
     // Nothing drawn after the start cube in its layer covers it: the cells nearer the
     // camera's column are empty.
     ASSERT_TRUE(Cube(7, 0, 0));
     for (const auto& [x, y] : {std::pair{6, 1}, {8, 1}, {7, 1}, {6, 0}, {8, 0}})
         ASSERT_FALSE(Cube(x, y, 0)) << x << ", " << y;
 
-    DrawWorldFrame();
+    DrawWorldFrame(World());
     if (const char* path = std::getenv("QUARVELIN_FRAME_PNG"))
         KeepFrame(path);
 
@@ -169,7 +170,7 @@ TEST_F(WorldRenderTest, AnyCameraAndScaleDrawsOnlyInsideTheView) {
         SetCubeSprite(NextCubeType(), orientation, FramedTexture(kSide));
     const int32_t glass = NextCubeType();
     SetCubeSide(glass, kSideFront, FramedTexture(kFront));
-    CubeTypes[glass].opaque = 0;
+    World().CubeTypes[glass].opaque = 0;
     for (uint16_t move = 0; move < 4; ++move)
         CreateActorType(FramedTexture(kTop), kFixedOne >> move, move);
     uint32_t seed = 12345;
@@ -178,7 +179,7 @@ TEST_F(WorldRenderTest, AnyCameraAndScaleDrawsOnlyInsideTheView) {
         return int((seed >> 8) % uint32_t(range));
     };
     for (int i = 0; i < 2000; ++i) {
-        uint8_t& cell = CurrentLayout->cells[next(32 * 32 * 32)];
+        uint8_t& cell = World().CurrentLayout->cells[next(32 * 32 * 32)];
         cell = uint8_t(next(4) == 0 ? 128 + next(5) : next(7));
     }
     SpawnActors();
@@ -186,14 +187,14 @@ TEST_F(WorldRenderTest, AnyCameraAndScaleDrawsOnlyInsideTheView) {
     int framesWithFaces = 0;
     for (int frame = 0; frame < 300; ++frame) {
         SCOPED_TRACE(frame);
-        Camera* camera = MainCamera;
+        Camera* camera = World().MainCamera;
         // Mostly in and around the world, now and then far outside it.
         const int reach = frame % 10 == 0 ? 400 : 48;
         SetVector3(&camera->position, next(reach << 16) - (8 << 16), next(reach << 16) - (8 << 16),
                    next(reach << 16) - (6 << 16));
         camera->depthShift = int16_t(next(17) - 8);
         camera->riseShift = int16_t(next(17) - 8);
-        DrawWorldFrame();
+        DrawWorldFrame(World());
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const bool inView =

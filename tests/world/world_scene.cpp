@@ -1,4 +1,5 @@
 #include "world_scene.h"
+#include "world/world_state.h"
 
 #include "commands/commands.h"
 #include "resource_files/bitmap.h"
@@ -27,12 +28,12 @@ void SceneTest::MakeGrid(int16_t sizeX, int16_t sizeY, int16_t sizeZ) {
 }
 
 void SceneTest::SetCell(int32_t x, int32_t y, int32_t z, uint8_t code) {
-    ASSERT_TRUE(WorldCellInGrid(CurrentLayout, x, y, z));
-    CurrentLayout->cells[WorldCellIndex(CurrentLayout, x, y, z)] = code;
+    ASSERT_TRUE(WorldCellInGrid(World().CurrentLayout, x, y, z));
+    World().CurrentLayout->cells[WorldCellIndex(World().CurrentLayout, x, y, z)] = code;
 }
 
 void SceneTest::PlaceCamera(double x, double y, double z) {
-    SetVector3(&MainCamera->position, ToFixed(x), ToFixed(y), ToFixed(z));
+    SetVector3(&World().MainCamera->position, ToFixed(x), ToFixed(y), ToFixed(z));
 }
 
 Texture* SolidTexture(int16_t width, int16_t height, uint8_t value) {

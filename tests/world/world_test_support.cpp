@@ -2,6 +2,8 @@
 // layout record, the camera reference) are dropped first, so that each test starts from
 // start-up whatever ran before it in the same process.
 #include "world_test_support.h"
+#include "geometry/math_state.h"
+#include "world/world_state.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -19,11 +21,7 @@
 void WorldTest::SetUp() {
     InitMemory();
     InitKeywordTable();
-    SineTable = nullptr;
-    RandomTable = nullptr;
     InitMathTables();
-    RandomIndex = 0;
-    *CurrentLayout = WorldLayout{};
 }
 
 void RunDefinitionText(const std::string& text) {

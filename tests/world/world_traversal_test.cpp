@@ -13,6 +13,7 @@
 #include "world/cube_types.h"
 #include "world/texture.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 #include "world/world_traversal.h"
 #include "world_scene.h"
 
@@ -24,11 +25,12 @@ class TraversalTest : public SceneTest {
   protected:
     std::vector<Cell> Visit() {
         std::vector<Cell> cells;
-        const Box3 box = CameraViewBox(MainCamera);
-        VisitViewBox(CurrentLayout, &box, [&](int32_t x, int32_t y, int32_t z, int16_t level) {
-            cells.emplace_back(x, y, z);
-            levels[z] = level;
-        });
+        const Box3 box = CameraViewBox(World().MainCamera);
+        VisitViewBox(World().CurrentLayout, &box,
+                     [&](int32_t x, int32_t y, int32_t z, int16_t level) {
+                         cells.emplace_back(x, y, z);
+                         levels[z] = level;
+                     });
         return cells;
     }
     std::map<int, int16_t> levels;
@@ -46,9 +48,9 @@ TEST_F(TraversalTest, TheViewBoxSpansTheLayersAndTwiceAsManyCellsEachSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MainCamera->distance = ToFixed(c.distance);
+        World().MainCamera->distance = ToFixed(c.distance);
         PlaceCamera(-3.5, 2.25, 7.75);
-        const Box3 box = CameraViewBox(MainCamera);
+        const Box3 box = CameraViewBox(World().MainCamera);
         const int side = 2 * c.layers + 2;
         EXPECT_EQ(box.minX, IntToFixed(-4 - side));
         EXPECT_EQ(box.maxX, IntToFixed(-4 + side));
@@ -74,7 +76,7 @@ TEST_F(TraversalTest, FartherLayersAreDarker) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MainCamera->distance = ToFixed(c.distance);
+        World().MainCamera->distance = ToFixed(c.distance);
         PlaceCamera(16.5, 16.5, c.cameraZ);
         levels.clear();
         Visit();
@@ -139,7 +141,7 @@ TEST_F(TraversalTest, EveryCellOfTheBoxInsideTheWorldOnceFarthestLayerFirst) {
         SCOPED_TRACE(c.name);
         PlaceCamera(c.x, c.y, c.z);
         const std::vector<Cell> cells = Visit();
-        const Box3 box = CameraViewBox(MainCamera);
+        const Box3 box = CameraViewBox(World().MainCamera);
         const auto [cx, cy, nearest] = c.last;
         (void)nearest;
         const int farthest = std::min(box.maxZ >> 16, 32) - 1;
@@ -167,7 +169,7 @@ TEST_F(TraversalTest, ABoxThatMissesTheWorldVisitsNothing) {
     for (const Vector3& at :
          {Vector3{16 << 16, 16 << 16, 40 << 16}, Vector3{-60 << 16, 16 << 16, 3 << 16},
           Vector3{16 << 16, 90 << 16, 3 << 16}, Vector3{0x7FFF0000, 0x7FFF0000, 0x7FFF0000}}) {
-        MainCamera->position = at;
+        World().MainCamera->position = at;
         EXPECT_TRUE(Visit().empty());
     }
 }
@@ -186,18 +188,18 @@ class WorldFacesTest : public SceneTest {
     std::vector<WorldFace> Frame() {
         FaceRecorder recorder;
         const FaceSink sink = recorder.Sink();
-        const Box3 box = CameraViewBox(MainCamera);
-        EmitWorldBox(CurrentLayout, MainCamera, Actors, &box, &sink);
+        const Box3 box = CameraViewBox(World().MainCamera);
+        EmitWorldBox(World().CurrentLayout, World().MainCamera, World().Actors, &box, &sink);
         return recorder.faces;
     }
     Actor* Spawn(double x, double y, double z) {
         Actor actor;
-        actor.type = &ActorTypeTable[0];
+        actor.type = &World().ActorTypeTable[0];
         SetVector3(&actor.position, ToFixed(x), ToFixed(y), ToFixed(z));
-        return InsertActor(Actors, &actor);
+        return InsertActor(World().Actors, &actor);
     }
     uint8_t Marker(int x, int y, int z) {
-        return CurrentLayout->markers[WorldCellIndex(CurrentLayout, x, y, z)];
+        return World().CurrentLayout->markers[WorldCellIndex(World().CurrentLayout, x, y, z)];
     }
     SidedCube cube;
     Texture* actorTexture = nullptr;
@@ -207,7 +209,7 @@ TEST_F(WorldFacesTest, MarkedEmptyCellsDrawTheirActorsInTurnAndClearTheMark) {
     SetCell(16, 5, 8, uint8_t(cube.type)); // far
     SetCell(16, 5, 5, uint8_t(cube.type)); // near
     Spawn(16.5, 5.5, 6.5);                 // between them
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     EXPECT_EQ(Marker(16, 5, 6), kActorMarker);
     const std::vector<WorldFace> faces = Frame();
     ASSERT_EQ(faces.size(), 3u);
@@ -222,7 +224,7 @@ TEST_F(WorldFacesTest, MarkedEmptyCellsDrawTheirActorsInTurnAndClearTheMark) {
 TEST_F(WorldFacesTest, AnActorInACubeCellIsHiddenAndKeepsItsMark) {
     SetCell(16, 5, 6, uint8_t(cube.type));
     Spawn(16.5, 5.5, 6.5);
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     const std::vector<WorldFace> faces = Frame();
     ASSERT_EQ(faces.size(), 1u);
     EXPECT_EQ(SideOf(cube, faces[0].bitmap), kSideFront);
@@ -234,9 +236,9 @@ TEST_F(WorldFacesTest, TwoActorsInOneCellAreDrawnFarthestFirst) {
     CreateActorType(second, kFixedOne, kMoveStatic);
     Spawn(16.5, 5.5, 6.25);
     Actor* far = Spawn(16.75, 5.5, 6.75);
-    far->type = &ActorTypeTable[1];
+    far->type = &World().ActorTypeTable[1];
     Spawn(16.5, 5.5, 9.5); // another cell, drawn first
-    UpdateActors();
+    UpdateActors(World().Actors, World().CurrentLayout);
     const std::vector<WorldFace> faces = Frame();
     ASSERT_EQ(faces.size(), 3u);
     EXPECT_EQ(faces[0].depth0, 6 * 256);

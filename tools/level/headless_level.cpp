@@ -1,5 +1,6 @@
 // The steps of the program's start-up, with a look at the layout between them.
 #include "headless_level.h"
+#include "world/world_state.h"
 
 #include "findings/diagnostics.h"
 #include "platform/content_files.h"
@@ -25,11 +26,11 @@ void Collect(const Diagnostic& finding, void* context) {
 // once every file has run can a code be known to name no type.
 void ReportCodesWithoutType(const int32_t* cellsOfCode) {
     for (int code = 1; code < 128; ++code) {
-        if (cellsOfCode[code] != 0 && code >= NextCubeTypeNumber)
+        if (cellsOfCode[code] != 0 && code >= World().NextCubeTypeNumber)
             ReportWarning("cube code %d in %d layout cell%s names no cube type (%d made): "
                           "nothing is drawn there",
                           code, cellsOfCode[code], cellsOfCode[code] == 1 ? "" : "s",
-                          NextCubeTypeNumber - 1);
+                          World().NextCubeTypeNumber - 1);
     }
 }
 
@@ -81,6 +82,6 @@ void LoadLevelHeadless(const std::string& contentDirectory, const std::string& l
     ResetLoadTally();
     SetDiagnosticSink(Collect, findings);
     gCensus = census;
-    StartUp([] { TakeCensus(CurrentLayout, gCensus); });
+    StartUp([] { TakeCensus(World().CurrentLayout, gCensus); });
     SetDiagnosticSink(nullptr, nullptr);
 }

@@ -2,6 +2,7 @@
 // would read (corner transparency included), and a written file is read back by it before
 // it is kept, so a file the program would refuse is never written.
 #include "image_convert.h"
+#include "shell/engine_context.h"
 
 #include <array>
 #include <cstdint>
@@ -151,6 +152,7 @@ std::vector<uint8_t> EncodeColours(const RgbImage& image, bool transparentCorner
 
 int RunPcxToPng(const std::string& in, const std::string& out, const std::string& paletteFile,
                 FILE* err) {
+    const ScopedEngineContext engine; // the reader and the bitmaps need an arena
     InitMemory();
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(in, &bytes))
@@ -180,6 +182,7 @@ int RunPcxToPng(const std::string& in, const std::string& out, const std::string
 
 int RunPngToPcx(const std::string& in, const std::string& out, const std::string& paletteFile,
                 bool transparentCorner, FILE* err) {
+    const ScopedEngineContext engine; // the reader and the bitmaps need an arena
     InitMemory();
     RgbImage image;
     std::string error;

@@ -1,5 +1,6 @@
 // The summary reads the tallies the engine keeps while it loads; nothing here changes them.
 #include "level_check.h"
+#include "world/world_state.h"
 
 #include "deflang/keyword_table.h"
 #include "findings/diagnostics.h"
@@ -26,11 +27,11 @@ int32_t ObjectsMade(const char* command, const LoadTally& tally, KeywordId id) {
     if (name == "PRINT" || name == "DEFINE" || name == "NEWPALETTE" || name == "NEWWORLDLAYOUT")
         return kNamesNoObject;
     if (name == "NEWTEXTURE")
-        return TextureCount;
+        return World().TextureCount;
     if (name == "NEWCUBETYPE")
-        return std::max(0, std::min(NextCubeTypeNumber, int32_t{kCubeTypeCapacity}) - 1);
+        return std::max(0, std::min(World().NextCubeTypeNumber, int32_t{kCubeTypeCapacity}) - 1);
     if (name == "NEWACTORTYPE")
-        return ActorTypeCount;
+        return World().ActorTypeCount;
     return tally.objectsMade[id];
 }
 

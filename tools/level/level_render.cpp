@@ -1,6 +1,8 @@
 // Frames run through the program's own FrameTick; without a host presentation shows nothing,
 // so what stays in the ScreenBitmap is the picture the window would show at that tick.
 #include "level_render.h"
+#include "shell/screen_state.h"
+#include "world/world_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -45,9 +47,9 @@ double TraversalSecondsFor(int frames, int64_t* faces) {
     const FaceSink counter{CountFace, faces};
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
-        UpdateActors();
-        const Box3 viewBox = CameraViewBox(MainCamera);
-        EmitWorldBox(CurrentLayout, MainCamera, Actors, &viewBox, &counter);
+        UpdateActors(World().Actors, World().CurrentLayout);
+        const Box3 viewBox = CameraViewBox(World().MainCamera);
+        EmitWorldBox(World().CurrentLayout, World().MainCamera, World().Actors, &viewBox, &counter);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return took.count();
@@ -85,7 +87,7 @@ int RunRender(const RenderRequest& request, FILE* err) {
     MainInput.leftButton = request.leftButton ? 1 : 0;
     for (int tick = 0; tick < request.ticks; ++tick)
         FrameTick();
-    const RgbImage picture = BitmapToRgb(&ScreenBitmap, nullptr, request.scale, false);
+    const RgbImage picture = BitmapToRgb(&Screen().ScreenBitmap, nullptr, request.scale, false);
     std::string error;
     if (!WritePngFile(request.outFile, picture, &error)) {
         std::fprintf(err, "quarvelin-level: %s\n", error.c_str());

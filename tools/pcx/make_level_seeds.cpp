@@ -64,6 +64,40 @@ const char* const kInner = "NEWCUBETYPE Wall {\n"
                            "}\n"
                            "INSERTDEFINITIONFILE Fuzz:Inner\n";
 
+// Actors of every move type: a statue, a walker on a ledge with a chain of followers behind
+// it, and bouncers in an open room. Types are numbered from 0, so code 128 + n starts an
+// actor of type n.
+const char* const kActorLevel = "NEWTEXTURE Brick {\n"
+                                "    FILENAME Fuzz:Texture\n"
+                                "}\n"
+                                "NEWCUBETYPE Wall {\n"
+                                "    CUBESIDE Brick, BACK\n"
+                                "    CUBESIDE Brick, TOP\n"
+                                "    CUBESIDE Brick, FRONT\n"
+                                "}\n"
+                                "NEWACTORTYPE Statue {\n"
+                                "    TXTR Brick\n"
+                                "    SCALE 100\n"
+                                "    MOVETYPE STATIC\n"
+                                "}\n"
+                                "NEWACTORTYPE Walker {\n"
+                                "    TXTR Brick\n"
+                                "    SCALE 160\n"
+                                "    MOVETYPE FOLLOWEDGE\n"
+                                "}\n"
+                                "NEWACTORTYPE Bouncer {\n"
+                                "    TXTR Brick\n"
+                                "    SCALE 90\n"
+                                "    MOVETYPE PINGPONG\n"
+                                "}\n"
+                                "NEWACTORTYPE Tail {\n"
+                                "    TXTR Brick\n"
+                                "    SCALE 60\n"
+                                "    MOVETYPE FOLLOWER\n"
+                                "}\n"
+                                "NEWWORLDLAYOUT { FILENAME Fuzz:Layout\n"
+                                "}\n";
+
 // The same text with every line ended as on Windows.
 std::string WithCrLf(const std::string& text) {
     std::string out;
@@ -102,6 +136,37 @@ std::vector<uint8_t> LayoutSheet() {
                 pixels[y * width + left + x] = Code(t == 0 ? 1 : (x == y ? 2 : 0));
         }
     }
+    return EncodePcx8(width, height, pixels.data(), Ramp(768, 3).data());
+}
+
+// Three framed slices of 8 x 8 cells: a floor of walls, a ledge along row 3 with the start
+// cell, a statue and bouncers, then the walker on the ledge with four followers behind it.
+std::vector<uint8_t> ActorSheet() {
+    const int w = 8, d = 8, tiles = 3;
+    const int width = tiles * (w + 2), height = d + 2;
+    std::vector<uint8_t> pixels(width * height, Code(0));
+    auto cell = [&](int tile, int x, int z) -> uint8_t& {
+        return pixels[(z + 1) * width + tile * (w + 2) + x + 1];
+    };
+    for (int t = 0; t < tiles; ++t) {
+        const int left = t * (w + 2);
+        for (int x = 1; x <= w; ++x)
+            pixels[left + x] = Code(9);
+        for (int y = 1; y <= d; ++y)
+            pixels[y * width + left] = Code(9);
+    }
+    for (int z = 0; z < d; ++z)
+        for (int x = 0; x < w; ++x)
+            cell(0, x, z) = Code(1);
+    for (int x = 1; x < w - 1; ++x)
+        cell(1, x, 3) = Code(1);
+    cell(1, 0, 0) = Code(1);
+    cell(1, 6, 6) = Code(128);
+    cell(1, 2, 6) = Code(130);
+    cell(1, 4, 7) = Code(130);
+    cell(2, 1, 3) = Code(129);
+    for (int x = 2; x < 6; ++x)
+        cell(2, x, 3) = Code(131);
     return EncodePcx8(width, height, pixels.data(), Ramp(768, 3).data());
 }
 
@@ -147,5 +212,8 @@ int main(int argc, char** argv) {
          ok;
     ok = Write(directory, "greeting.lvl", greeting) && ok;
     ok = Write(directory, "default_world.lvl", flying) && ok;
+    const std::string actors = kActorLevel + kCut + kCut + Bytes(ActorSheet()) + kCut +
+                               Bytes(TextureImage()) + kCut + kCut + "\x90\x70\x00";
+    ok = Write(directory, "actors.lvl", actors) && ok;
     return ok ? 0 : 1;
 }

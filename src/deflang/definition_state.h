@@ -1,0 +1,33 @@
+// What the definition language keeps between statements: the keyword table and its index,
+// the chain of files being run with the bounds on them, and the PRINT statement's pen and
+// hooks. A member of the engine context.
+#pragma once
+
+#include <cstdint>
+
+#include "deflang/keyword_table.h"
+#include "deflang/print_statement.h"
+#include "geometry/vector.h"
+
+struct InsertionLink;
+
+// Open addressing over table positions, each name held once by its first entry; twice the
+// table's capacity keeps probe runs short however full the table gets.
+constexpr int kKeywordIndexSlots = 4096;
+static_assert(kKeywordIndexSlots >= 2 * kKeywordCapacity &&
+              (kKeywordIndexSlots & (kKeywordIndexSlots - 1)) == 0);
+
+struct DefinitionState {
+    KeywordTable keywords;
+    int16_t keywordIndex[kKeywordIndexSlots] = {};
+    const InsertionLink* innermostFile = nullptr;
+    int filesThisRun = 0;
+    int64_t heldBytes = 0;
+    bool fileBoundTold = false;
+    Point2 PrintPosition; // the pen of the next PRINT line
+    PrintHooks printHooks;
+};
+
+// The record the definition calls work on from now on (null: none).
+void BindDefinitionState(DefinitionState* state);
+DefinitionState& Definitions();

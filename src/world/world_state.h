@@ -1,0 +1,44 @@
+// The world's record: the cube types, the texture table, the one layout, the camera and the
+// actors. Tables and the camera are blocks of the arena; the layout record and the camera
+// that stands in before start-up are held here. A member of the engine context.
+#pragma once
+
+#include <cstdint>
+
+#include "world/actors.h"
+#include "world/camera.h"
+#include "world/cube_types.h"
+#include "world/texture.h"
+#include "world/world_layout.h"
+
+struct WorldState {
+    CubeType CubeTypes[kCubeTypeCapacity] = {};
+    int32_t NextCubeTypeNumber = 1;  // the number the next NEWCUBETYPE makes
+    Texture* TextureTable = nullptr; // null before InitTextures
+    int16_t TextureCount = 0;
+    WorldLayout TheLayout;
+    WorldLayout* CurrentLayout = &TheLayout;
+    // Points at StartCamera until InitCameraModule moves the camera into the arena, where it
+    // has a reference the definition language can carry.
+    Camera StartCamera;
+    Camera* MainCamera = &StartCamera;
+    ActorType* ActorTypeTable = nullptr; // null before InitActors
+    int16_t ActorTypeCount = 0;
+    ActorList* Actors = nullptr;
+    ActorLimitCounts ActorLimits;
+
+    WorldState() = default;
+    // The layout and camera pointers point into the record itself.
+    WorldState(const WorldState&) = delete;
+    WorldState& operator=(const WorldState&) = delete;
+};
+
+// The record the world calls work on from now on (null: none).
+void BindWorldState(WorldState* state);
+// The drawers read it for every face, so the look-up is inline.
+namespace bound_state {
+inline WorldState* world = nullptr;
+}
+inline WorldState& World() {
+    return *bound_state::world;
+}
