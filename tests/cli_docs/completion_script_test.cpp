@@ -27,6 +27,13 @@ TEST(CompletionScriptTest, ValueKindsComeFromTheValueNames) {
         {Option({}, "OUT.png"), "png"},
         {Option({}, "IN.pcx"), "pcx"},
         {Option({"--palette"}, "PCX"), "pcx"},
+        {Option({"--out"}, "SHEET.PCX"), "pcx"},
+        {Option({"--animation"}, "OUT.webp"), "webp"},
+        {Option({"--flight"}, "FILE"), "file"},
+        {Option({"--record"}, "RECORDING_FILE"), "file"},
+        {Option({}, "OUT.my-kind"), "file"},
+        {Option({}, "IN.level"), "file"},
+        {Option({"--out-dir"}, "DIR"), "directory"},
         {Option({"--ticks"}, "N"), "none"},
         {Option({"--mouse-offset"}, "DX,DY"), "none"},
     };
@@ -44,7 +51,10 @@ CliCommand Tool() {
                        "convert",
                        {help, Option({}, "IN.pcx"), Option({}, "OUT.png"), Option({"--fast"}, "")},
                        {}};
-    return CliCommand{"tool", "a tool", {help, Option({"--version"}, "")}, {check, convert}};
+    CliCommand exportText{"export", "export", {help, Option({}, "CONTENT_DIR")}, {}};
+    CliCommand layout{"layout", "layout", {help}, {exportText}};
+    return CliCommand{
+        "tool", "a tool", {help, Option({"--version"}, "")}, {check, convert, layout}};
 }
 
 TEST(CompletionScriptTest, EachCommandLineIsOneCase) {
@@ -56,9 +66,9 @@ TEST(CompletionScriptTest, EachCommandLineIsOneCase) {
                       "# Written from the programs' option definitions.\n"
                       "_quarvelin_command_line() {\n"
                       "    subcommands= options= valued= arguments=\n"
-                      "    case \"$1/$2\" in\n"
+                      "    case \"$1\" in\n"
                       "    tool/)\n"
-                      "        subcommands='check convert'\n"
+                      "        subcommands='check convert layout'\n"
                       "        options='-h --help --version'\n"
                       "        ;;\n"
                       "    tool/check)\n"
@@ -69,6 +79,14 @@ TEST(CompletionScriptTest, EachCommandLineIsOneCase) {
                       "    tool/convert)\n"
                       "        options='-h --help --fast'\n"
                       "        arguments='pcx png'\n"
+                      "        ;;\n"
+                      "    tool/layout)\n"
+                      "        subcommands='export'\n"
+                      "        options='-h --help'\n"
+                      "        ;;\n"
+                      "    tool/layout/export)\n"
+                      "        options='-h --help'\n"
+                      "        arguments='content'\n"
                       "        ;;\n"
                       "    esac\n"
                       "}\n"

@@ -98,14 +98,18 @@ TEST(ManPageTest, MarkersAreFilledFromTheCommandLine) {
 
 TEST(ManPageTest, EveryMarkerIsKnownAndUsedOnce) {
     const std::string full = kTemplate;
+    const std::string withoutNew = full.substr(0, full.find(".\\\" @COMMAND new@"));
     const struct {
         const char* name;
         std::string pageTemplate;
         const char* error;
     } cases[] = {
-        {"a subcommand without its prose",
-         full.substr(0, full.find(".\\\" @COMMAND new@")) + ".\\\" @OPTIONS new@\n",
-         "the page has no \"COMMAND new\""},
+        {"a subcommand's options without its heading", withoutNew + ".\\\" @OPTIONS new@\n",
+         "the page has \"OPTIONS new\" without \"COMMAND new\""},
+        {"a subcommand's heading without its options", withoutNew + ".\\\" @COMMAND new@\n",
+         "the page has \"COMMAND new\" without \"OPTIONS new\""},
+        {"a subcommand left out, and nowhere for it", withoutNew,
+         "the page has no \"OTHER COMMANDS\""},
         {"a subcommand that is not there", full + ".\\\" @COMMAND draw@\n",
          "line 12: tool has nothing called \"COMMAND draw\""},
         {"a marker twice", full + ".\\\" @SYNOPSIS@\n", "line 12: \"SYNOPSIS\" is used twice"},
@@ -117,6 +121,39 @@ TEST(ManPageTest, EveryMarkerIsKnownAndUsedOnce) {
         EXPECT_EQ(Page(c.pageTemplate, &error), "");
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A subcommand added to the program without markers on the page is written whole where the
+// page says OTHER COMMANDS; one below another goes by both words, and a command that only
+// groups others has no section of its own.
+TEST(ManPageTest, SubcommandsWithoutMarkersGoToOtherCommands) {
+    CliCommand program = Sample();
+    const CliOption help = program.options[0];
+    CliOption text = Option({}, "TEXT", "layout text to read");
+    text.required = true;
+    CliCommand import{"import", "write a layout sheet", {help, text}, {}};
+    CliCommand exportText{"export", "write the layout as text", {help}, {}};
+    program.subcommands.push_back(
+        CliCommand{"layout", "layouts as text", {help}, {exportText, import}});
+    const std::string pageTemplate = std::string(kTemplate) + ".\\\" @OTHER COMMANDS@\n";
+    std::string error;
+    const std::string page =
+        WriteManPage(program, pageTemplate, ManPageFields{"1.2.3", "2027-01-01"}, &error);
+    ASSERT_EQ(error, "");
+    const std::string others = page.substr(page.find(".SS new"));
+    EXPECT_EQ(others, ".SS new\n.SY \"tool new\"\n.YS\n.PP\nWrite a level.\n"
+                      ".SS layout export\n.SY \"tool layout export\"\n.YS\n.PP\n"
+                      "Write the layout as text.\n"
+                      ".SS layout import\n.SY \"tool layout import\"\n.I TEXT\n.YS\n.PP\n"
+                      "Write a layout sheet.\n"
+                      ".TP\n\\fITEXT\\fR\nLayout text to read.\n");
+    EXPECT_NE(page.find(".SY \"tool layout import\"\n.I TEXT\n.YS\n.SY tool\n"), std::string::npos)
+        << "the synopsis has the new commands, last:\n"
+        << page;
+    EXPECT_EQ(page.find(".SY \"tool layout\"\n"), std::string::npos) << page;
+
+    // With nothing left out, the marker stands for nothing.
+    EXPECT_EQ(Page(pageTemplate, &error), Page(kTemplate, &error));
 }
 
 } // namespace

@@ -69,9 +69,17 @@ expect "quarvelin-level re" render
 expect "quarvelin-level -" $(help_options quarvelin-level)
 expect "quarvelin --" $(help_options quarvelin | grep -- '^--')
 expect "quarvelin -" $(help_options quarvelin)
-for subcommand in $subcommands; do
-    expect "quarvelin-level $subcommand tree -" $(help_options quarvelin-level "$subcommand")
-done
+# At any depth: the subcommands of a command that has them, else its options.
+while read -r path; do
+    # shellcheck disable=SC2086 # the words of the path are words of the command line
+    below=$(help_subcommands quarvelin-level $path)
+    if [ -n "$below" ]; then
+        expect "quarvelin-level $path " $below
+    else
+        # shellcheck disable=SC2046,SC2086
+        expect "quarvelin-level $path tree -" $(help_options quarvelin-level $path)
+    fi
+done <<< "$(command_paths quarvelin-level)"
 expect "quarvelin-level render tree --mouse-" --mouse-offset
 
 # Level names: the definition files of the content directory given, whichever way it is.

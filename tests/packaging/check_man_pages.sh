@@ -43,7 +43,7 @@ same_list "sections of quarvelin-level(1)" \
 # (".SS check"): option names (bold, starting with a dash) or arguments (italic).
 page_tags() {
     awk -v want="$2" '
-        /^\.S[HS] / { on = ($0 == want) }
+        /^\.S[HS] / { heading = $0; gsub(/\\-/, "-", heading); on = (heading == want) }
         on && previous == ".TP" { print }
         { previous = $0 }' "$1" | sed 's/\\-/-/g'
 }
@@ -58,17 +58,19 @@ same_list "options of quarvelin in quarvelin(6)" "$(help_options "$program")" \
     "$(page_options "$game" ".SH OPTIONS")"
 same_list "options of quarvelin-level in quarvelin-level(1)" "$(help_options "$tool")" \
     "$(page_options "$command" ".SH OPTIONS")"
-subcommands=$(help_subcommands "$tool")
+subcommands=$(documented_commands "$tool")
 [ -n "$subcommands" ] || fail "quarvelin-level --help lists no subcommand"
 same_list "subcommands in quarvelin-level(1)" "$subcommands" \
-    "$(grep '^\.SS ' "$command" | sed 's/^\.SS //')"
-for subcommand in $subcommands; do
+    "$(grep '^\.SS ' "$command" | sed -e 's/^\.SS //' -e 's/\\-/-/g')"
+while read -r subcommand; do
     # Every subcommand takes --help; the page says so once, not in each list.
+    # shellcheck disable=SC2086 # the words of the path are words of the command line
     same_list "options of quarvelin-level $subcommand" \
-        "$(help_options "$tool" "$subcommand" | grep -vxE -- '-h|--help')" \
+        "$(help_options "$tool" $subcommand | grep -vxE -- '-h|--help')" \
         "$(page_options "$command" ".SS $subcommand")"
+    # shellcheck disable=SC2086
     same_list "arguments of quarvelin-level $subcommand" \
-        "$(help_positionals "$tool" "$subcommand")" \
+        "$(help_positionals "$tool" $subcommand)" \
         "$(page_positionals "$command" ".SS $subcommand")"
-done
+done <<< "$subcommands"
 echo "PASSED"

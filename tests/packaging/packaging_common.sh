@@ -20,18 +20,43 @@ fail() {
     exit 1
 }
 
-# The option names (-h, --help, ...) or the positional arguments that `PROGRAM [COMMAND]
-# --help` lists, sorted, one per line.
+# The option names (-h, --help, ...) or the positional arguments that `PROGRAM [COMMAND...]
+# --help` lists, sorted, one per line. Options are read from every section, so that options
+# put in a group of their own (a heading other than "Options:") are found too.
 help_options() {
-    "$@" --help | awk '/^Options:/ { on = 1; next } /^[A-Z]/ { on = 0 } on && /^  -/ { print $1 }' |
-        tr ',' '\n' | LC_ALL=C sort
+    "$@" --help | awk '/^  -/ { print $1 }' | tr ',' '\n' | LC_ALL=C sort
 }
 help_positionals() {
     "$@" --help | awk '/^Positionals:/ { on = 1; next } /^[A-Z]/ { on = 0 } on && /^  [^ ]/ { print $1 }' |
         LC_ALL=C sort
 }
 help_subcommands() {
-    "$1" --help | awk '/^Subcommands:/ { on = 1; next } /^[A-Z]/ { on = 0 } on && /^  [a-z]/ { print $1 }'
+    "$@" --help | awk '/^Subcommands:/ { on = 1; next } /^[A-Z]/ { on = 0 } on && /^  [a-z]/ { print $1 }'
+}
+
+# Every command below PROGRAM, at any depth, as the words that name it ("check", "layout
+# export"), each before its own subcommands; one per line.
+command_paths() {
+    local program=$1 sub
+    shift
+    for sub in $(help_subcommands "$program" "$@"); do
+        echo "$*${*:+ }$sub"
+        command_paths "$program" "$@" "$sub"
+    done
+}
+
+# The commands of command_paths that have a section of their own on the manual page: those
+# that are run (no subcommands) and those that take arguments or options besides --help.
+documented_commands() {
+    local program=$1 path
+    command_paths "$program" | while read -r path; do
+        # shellcheck disable=SC2086 # the words of the path are words of the command line
+        if [ -z "$(help_subcommands "$program" $path)" ] ||
+            [ -n "$(help_options "$program" $path | grep -vxE -- '-h|--help')" ] ||
+            [ -n "$(help_positionals "$program" $path)" ]; then
+            echo "$path"
+        fi
+    done
 }
 
 # "WIDTHxHEIGHT" of a PNG file, read from its header.

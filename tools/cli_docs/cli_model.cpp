@@ -78,3 +78,22 @@ std::vector<std::string> OptionNames(const CliCommand& command) {
         names.insert(names.end(), option.names.begin(), option.names.end());
     return names;
 }
+
+namespace {
+
+void AddPaths(const CliCommand& command, const std::string& words,
+              std::vector<CliCommandPath>* paths) {
+    for (const CliCommand& sub : command.subcommands) {
+        const std::string path = words.empty() ? sub.name : words + " " + sub.name;
+        paths->push_back({path, &sub});
+        AddPaths(sub, path, paths);
+    }
+}
+
+} // namespace
+
+std::vector<CliCommandPath> CommandPaths(const CliCommand& program) {
+    std::vector<CliCommandPath> paths;
+    AddPaths(program, "", &paths);
+    return paths;
+}

@@ -41,3 +41,11 @@ CliCommand DescribeCommandLine(const CLI::App& app, std::string* error);
 
 // The names of every option of a command (not of its subcommands), "--help" included.
 std::vector<std::string> OptionNames(const CliCommand& command);
+
+// A command below a program, named by the words that lead to it: "check", "layout export".
+struct CliCommandPath {
+    std::string words;
+    const CliCommand* command = nullptr;
+};
+// Every command below the program at any depth, each before its own subcommands.
+std::vector<CliCommandPath> CommandPaths(const CliCommand& program);

@@ -1,7 +1,9 @@
-// Writes _quarvelin_command_line PROGRAM [SUBCOMMAND], which sets four shell variables:
+// Writes _quarvelin_command_line PATH, which sets four shell variables for the command that
+// PATH names ("quarvelin-level/", "quarvelin-level/render", "quarvelin-level/layout/export"):
 // subcommands, options, valued (OPTION=KIND words) and arguments (KIND words in order).
 #include "completion_script.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -74,7 +76,7 @@ std::string CommandLinesFunction(const std::vector<CliCommand>& programs, std::s
     std::string out = "# Written from the programs' option definitions.\n"
                       "_quarvelin_command_line() {\n"
                       "    subcommands= options= valued= arguments=\n"
-                      "    case \"$1/$2\" in\n";
+                      "    case \"$1\" in\n";
     for (const CliCommand& program : programs) {
         if (!PlainWord(program.name)) {
             *error = "\"" + program.name + "\" would need quoting in the shell";
@@ -82,8 +84,10 @@ std::string CommandLinesFunction(const std::vector<CliCommand>& programs, std::s
         }
         if (!WriteCase(program.name + "/", program, &out, error))
             return "";
-        for (const CliCommand& sub : program.subcommands) {
-            if (!WriteCase(program.name + "/" + sub.name, sub, &out, error))
+        for (const CliCommandPath& path : CommandPaths(program)) {
+            std::string pattern = program.name + "/" + path.words;
+            std::replace(pattern.begin(), pattern.end(), ' ', '/');
+            if (!WriteCase(pattern, *path.command, &out, error))
                 return "";
         }
     }
@@ -102,11 +106,28 @@ std::string ValueKind(const CliOption& option) {
         return "directory";
     if (value == "NAME")
         return "level";
-    if (EndsWith(value, ".png"))
-        return "png";
-    if (EndsWith(value, ".pcx") || value == "PCX")
+    if (value == "PCX")
         return "pcx";
-    return "none";
+    if (EndsWith(value, "FILE"))
+        return "file";
+    // "FILE.png", "OUT.webp": files of that extension.
+    const size_t dot = value.rfind('.');
+    if (dot == std::string::npos || dot + 1 == value.size())
+        return "none";
+    std::string extension;
+    for (char c : value.substr(dot + 1)) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return "file";
+        extension += c;
+    }
+    // The kinds above are words of the script's own.
+    for (const char* kind : {"content", "directory", "level", "file", "none"}) {
+        if (extension == kind)
+            return "file";
+    }
+    return extension;
 }
 
 std::string WriteBashCompletion(const std::vector<CliCommand>& programs,

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -108,11 +110,33 @@ std::string Usage(const std::string& commandLine, const CliCommand& command) {
     return out + ".YS\n";
 }
 
+// A command with a section of its own: one that is run (it has no subcommands) or that takes
+// options of its own besides --help. A command that only groups others has none.
+bool Documented(const CliCommand& command) {
+    if (command.subcommands.empty())
+        return true;
+    for (const CliOption& option : command.options) {
+        if (!option.help)
+            return true;
+    }
+    return false;
+}
+
+std::vector<CliCommandPath> DocumentedCommands(const CliCommand& program) {
+    std::vector<CliCommandPath> documented;
+    for (const CliCommandPath& path : CommandPaths(program)) {
+        if (Documented(*path.command))
+            documented.push_back(path);
+    }
+    return documented;
+}
+
 std::string Synopsis(const CliCommand& program) {
     std::string out;
-    for (const CliCommand& sub : program.subcommands)
-        out += Usage(program.name + " " + sub.name, sub);
-    if (program.subcommands.empty())
+    const std::vector<CliCommandPath> commands = DocumentedCommands(program);
+    for (const CliCommandPath& path : commands)
+        out += Usage(program.name + " " + path.words, *path.command);
+    if (commands.empty())
         out += Usage(program.name, program);
     std::string own;
     for (const CliOption& option : program.options) {
@@ -134,20 +158,40 @@ std::string OptionList(const CliCommand& command, bool withHelp) {
     return out;
 }
 
-std::string CommandHeading(const CliCommand& program, const CliCommand& sub) {
-    return ".SS " + RoffName(sub.name) + "\n" + Usage(program.name + " " + sub.name, sub) +
-           ".PP\n" + Sentence(sub.description) + "\n";
+std::string CommandHeading(const CliCommand& program, const CliCommandPath& path) {
+    return ".SS " + RoffName(path.words) + "\n" +
+           Usage(program.name + " " + path.words, *path.command) + ".PP\n" +
+           Sentence(path.command->description) + "\n";
 }
 
-// What each marker of the program stands for; each may be used once.
-std::map<std::string, std::string> MarkerTexts(const CliCommand& program) {
+const std::string kOtherCommands = "OTHER COMMANDS";
+
+// What each marker of the program stands for; each may be used once. A command whose two
+// markers the page leaves out is written in full at OTHER COMMANDS, so that a command added
+// to the program is on its page before anyone writes prose for it.
+std::map<std::string, std::string>
+MarkerTexts(const CliCommand& program, const std::set<std::string>& inPage, std::string* error) {
     std::map<std::string, std::string> texts;
     texts["SYNOPSIS"] = Synopsis(program);
     texts["OPTIONS"] = OptionList(program, true);
-    for (const CliCommand& sub : program.subcommands) {
-        texts["COMMAND " + sub.name] = CommandHeading(program, sub);
-        texts["OPTIONS " + sub.name] = OptionList(sub, false);
+    std::string others;
+    for (const CliCommandPath& path : DocumentedCommands(program)) {
+        const std::string heading = "COMMAND " + path.words;
+        const std::string options = "OPTIONS " + path.words;
+        if (inPage.count(heading) != inPage.count(options)) {
+            *error = "the page has \"" + (inPage.count(heading) ? heading : options) +
+                     "\" without \"" + (inPage.count(heading) ? options : heading) + "\"";
+            return {};
+        }
+        if (inPage.count(heading) == 0) {
+            others += CommandHeading(program, path) + OptionList(*path.command, false);
+            continue;
+        }
+        texts[heading] = CommandHeading(program, path);
+        texts[options] = OptionList(*path.command, false);
     }
+    if (!others.empty() || (!program.subcommands.empty() && inPage.count(kOtherCommands)))
+        texts[kOtherCommands] = others;
     return texts;
 }
 
@@ -184,31 +228,42 @@ std::string RoffText(const std::string& text) {
 
 std::string WriteManPage(const CliCommand& program, const std::string& pageTemplate,
                          const ManPageFields& fields, std::string* error) {
-    std::map<std::string, std::string> texts = MarkerTexts(program);
+    // The marker of each line ("" for a line of the page's own).
+    std::vector<std::string> lines;
+    std::vector<std::string> markers;
+    std::set<std::string> inPage;
+    std::istringstream in(pageTemplate);
+    for (std::string line; std::getline(in, line);) {
+        const bool marker = line.rfind(kMarkerStart, 0) == 0 && line.size() > kMarkerStart.size() &&
+                            line.back() == '@';
+        markers.push_back(
+            marker ? line.substr(kMarkerStart.size(), line.size() - kMarkerStart.size() - 1) : "");
+        lines.push_back(line);
+        if (marker)
+            inPage.insert(markers.back());
+    }
+    std::map<std::string, std::string> texts = MarkerTexts(program, inPage, error);
+    if (texts.empty())
+        return "";
     std::map<std::string, int> uses;
-    std::istringstream lines(pageTemplate);
-    std::string line;
     std::string page;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (line.rfind(kMarkerStart, 0) != 0 || line.size() < kMarkerStart.size() + 1 ||
-            line.back() != '@') {
-            page +=
-                ReplaceAll(ReplaceAll(line, "@VERSION@", fields.version), "@DATE@", fields.date) +
-                "\n";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& marker = markers[i];
+        if (marker.empty()) {
+            page += ReplaceAll(ReplaceAll(lines[i], "@VERSION@", fields.version), "@DATE@",
+                               fields.date) +
+                    "\n";
             continue;
         }
-        const std::string marker =
-            line.substr(kMarkerStart.size(), line.size() - kMarkerStart.size() - 1);
+        const std::string number = std::to_string(i + 1);
         const auto text = texts.find(marker);
         if (text == texts.end()) {
-            *error = "line " + std::to_string(number) + ": " + program.name +
-                     " has nothing called \"" + marker + "\"";
+            *error =
+                "line " + number + ": " + program.name + " has nothing called \"" + marker + "\"";
             return "";
         }
         if (uses[marker]++ > 0) {
-            *error = "line " + std::to_string(number) + ": \"" + marker + "\" is used twice";
+            *error = "line " + number + ": \"" + marker + "\" is used twice";
             return "";
         }
         page += text->second;

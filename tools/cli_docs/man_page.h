@@ -3,8 +3,11 @@
 //   .\" @OPTIONS@             the program's own options, one tagged paragraph each
 //   .\" @COMMAND name@        a subcommand's heading, usage line and description
 //   .\" @OPTIONS name@        its arguments and options (--help, which all have, left out)
-// and @VERSION@ and @DATE@ anywhere. Every subcommand must have both of its markers, once,
-// so a subcommand cannot be added without its prose.
+//   .\" @OTHER COMMANDS@      both of these for every subcommand the page gives no markers
+// and @VERSION@ and @DATE@ anywhere. A subcommand below another is named by both words
+// ("layout export"). A subcommand has both of its markers or neither; without them it is
+// written at OTHER COMMANDS, which the page must then have, so a subcommand added to the
+// program is on its page at once and gets prose of its own when someone writes it.
 #pragma once
 
 #include <string>
