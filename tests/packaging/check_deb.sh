@@ -22,11 +22,15 @@ deb=$work/out/quarvelin_${version}_$architecture.deb
 dpkg-deb -c "$deb" > "$work/contents" || fail "dpkg-deb -c"
 actual=$(awk '$1 !~ /^d/ { path = substr($0, index($0, "./") + 2); print path }' "$work/contents" |
     LC_ALL=C sort)
+# Besides the listed ones: the bundled content and the help pages as the sources hold them,
+# and whatever else the program finds beside it in the build tree (share/quarvelin), so that
+# data a later change gives the program is expected in the package without a word here.
 expected=$( (
     grep -v '^#' "$(dirname "$0")/expected_files.txt" | sed "s/@ID@/$id/"
     (cd "$source/content" && find . -type f | sed 's|^\./|usr/share/quarvelin/content/|')
     (cd "$source/src/app/resources/help" && find . -type f | sed 's|^\./|usr/share/quarvelin/help/|')
-) | LC_ALL=C sort)
+    (cd "$build/share/quarvelin" && find . -type f | sed 's|^\./|usr/share/quarvelin/|')
+) | LC_ALL=C sort -u)
 same_list "files of the package" "$expected" "$actual"
 awk '$2 != "root/root" { print "owned by " $2 ": " $NF }
      $1 ~ /^-/ && $NF ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x" { print $1 ": " $NF }

@@ -30,6 +30,11 @@ for page in "$game" "$command"; do
         fail "$packed/$name.gz has a time stamp or was not compressed with gzip -9"
 done
 
+# What a difference in the lists below means.
+where="the pages are written from DefineCommandLine (src/app/command_line.cpp) and
+DefineLevelCommandLine (tools/level/level_command_line.cpp): an option the program parses
+must be defined there, with a description"
+
 # The sections, in the order man pages give them.
 sections() { grep -E '^\.SH ' "$1" | sed -e 's/^\.SH //' -e 's/"//g' | tr '\n' '/'; }
 same_list "sections of quarvelin(6)" \
@@ -55,22 +60,22 @@ page_positionals() {
 }
 
 same_list "options of quarvelin in quarvelin(6)" "$(help_options "$program")" \
-    "$(page_options "$game" ".SH OPTIONS")"
+    "$(page_options "$game" ".SH OPTIONS")" "$where"
 same_list "options of quarvelin-level in quarvelin-level(1)" "$(help_options "$tool")" \
-    "$(page_options "$command" ".SH OPTIONS")"
+    "$(page_options "$command" ".SH OPTIONS")" "$where"
 subcommands=$(documented_commands "$tool")
 [ -n "$subcommands" ] || fail "quarvelin-level --help lists no subcommand"
 same_list "subcommands in quarvelin-level(1)" "$subcommands" \
-    "$(grep '^\.SS ' "$command" | sed -e 's/^\.SS //' -e 's/\\-/-/g')"
+    "$(grep '^\.SS ' "$command" | sed -e 's/^\.SS //' -e 's/\\-/-/g')" "$where"
 while read -r subcommand; do
     # Every subcommand takes --help; the page says so once, not in each list.
     # shellcheck disable=SC2086 # the words of the path are words of the command line
     same_list "options of quarvelin-level $subcommand" \
         "$(help_options "$tool" $subcommand | grep -vxE -- '-h|--help')" \
-        "$(page_options "$command" ".SS $subcommand")"
+        "$(page_options "$command" ".SS $subcommand")" "$where"
     # shellcheck disable=SC2086
     same_list "arguments of quarvelin-level $subcommand" \
         "$(help_positionals "$tool" $subcommand)" \
-        "$(page_positionals "$command" ".SS $subcommand")"
+        "$(page_positionals "$command" ".SS $subcommand")" "$where"
 done <<< "$subcommands"
 echo "PASSED"

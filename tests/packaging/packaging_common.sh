@@ -67,13 +67,14 @@ png_size() {
     echo "$(((numbers[0] << 24) | (numbers[1] << 16) | (numbers[2] << 8) | numbers[3]))x$(((numbers[4] << 24) | (numbers[5] << 16) | (numbers[6] << 8) | numbers[7]))"
 }
 
-# Fails with both lists when two sorted lists differ.
+# Fails with both lists when two sorted lists differ, and the hint, when one is given.
 same_list() {
-    local what=$1 expected=$2 actual=$3
+    local what=$1 expected=$2 actual=$3 hint=${4:-}
     [ "$expected" = "$actual" ] ||
         fail "$what: expected
 $expected
 but found
 $actual
-(difference: $(diff <(echo "$expected") <(echo "$actual") | grep '^[<>]' | tr '\n' ' '))"
+(difference: $(diff <(echo "$expected") <(echo "$actual") | grep '^[<>]' | tr '\n' ' '))${hint:+
+$hint}"
 }
