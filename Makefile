@@ -96,7 +96,7 @@ install: build
 # are read from the binaries by dpkg-shlibdeps.
 PACKAGE_FLAGS = export DEB_BUILD_MAINT_OPTIONS=hardening=+all;
 package: deps
-	$(PACKAGE_FLAGS) cmake -S . -B $(BUILD_PACKAGE) -DCMAKE_BUILD_TYPE=None -DQUARVELIN_BENCH=OFF \
+	$(PACKAGE_FLAGS) cmake -S . -B $(BUILD_PACKAGE) -DCMAKE_BUILD_TYPE=None -DQUARVELIN_BENCH=OFF -DQUARVELIN_TESTS=OFF \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(BUILD_PACKAGE) -j $(JOBS) --target package
