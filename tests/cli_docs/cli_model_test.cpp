@@ -88,4 +88,32 @@ TEST(CliModelTest, HiddenOptionsAreLeftOut) {
               (std::vector<std::string>{"-h", "--help"}));
 }
 
+// An option group's options are the command's own, after those it defines itself, and its
+// own --help is left out; a membership check gives the words it allows.
+TEST(CliModelTest, OptionGroupsAndChoicesAreRead) {
+    std::string text;
+    bool flag = false;
+    CLI::App app("a tool", "tool");
+    CLI::App* command = app.add_subcommand("show", "show a word");
+    command->add_option("--form", text, "text or html")
+        ->check(CLI::IsMember({"text", "html"}))
+        ->type_name("FORM");
+    CLI::Option_group* output = command->add_option_group("Output", "where it goes");
+    output->add_option("--out", text, "file to write")->type_name("FILE");
+    output->add_flag("--fast", flag, "quickly");
+    command->add_flag("--last", flag, "defined last");
+    std::string error;
+    const CliCommand tool = DescribeCommandLine(app, &error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(tool.subcommands.size(), 1u);
+    const CliCommand& show = tool.subcommands[0];
+    EXPECT_EQ(show.name, "show");
+    EXPECT_EQ(OptionNames(show),
+              (std::vector<std::string>{"-h", "--help", "--form", "--last", "--out", "--fast"}));
+    EXPECT_EQ(show.options[1].valueName, "FORM");
+    EXPECT_EQ(show.options[1].choices, (std::vector<std::string>{"text", "html"}));
+    EXPECT_TRUE(show.options[3].choices.empty());
+    EXPECT_EQ(show.options[3].valueName, "FILE");
+}
+
 } // namespace

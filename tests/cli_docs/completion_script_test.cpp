@@ -41,6 +41,12 @@ TEST(CompletionScriptTest, ValueKindsComeFromTheValueNames) {
         SCOPED_TRACE(c.option.valueName);
         EXPECT_EQ(ValueKind(c.option), c.kind);
     }
+
+    CliOption form = Option({"--form"}, "FORM");
+    form.choices = {"text", "markdown", "html"};
+    EXPECT_EQ(ValueKind(form), "words:text,markdown,html");
+    form.choices.push_back("two words");
+    EXPECT_EQ(ValueKind(form), "none");
 }
 
 CliCommand Tool() {

@@ -22,9 +22,10 @@ fail() {
 
 # The option names (-h, --help, ...) or the positional arguments that `PROGRAM [COMMAND...]
 # --help` lists, sorted, one per line. Options are read from every section, so that options
-# put in a group of their own (a heading other than "Options:") are found too.
+# in a group of their own (a heading other than "Options:", or an option group's block,
+# indented further) are found too.
 help_options() {
-    "$@" --help | awk '/^  -/ { print $1 }' | tr ',' '\n' | LC_ALL=C sort
+    "$@" --help | awk '/^(  |    )-/ { print $1 }' | tr ',' '\n' | LC_ALL=C sort
 }
 help_positionals() {
     "$@" --help | awk '/^Positionals:/ { on = 1; next } /^[A-Z]/ { on = 0 } on && /^  [^ ]/ { print $1 }' |

@@ -1,10 +1,12 @@
 // Reads CLI11's definitions: names, the value's name as the help text shows it (without the
-// validator's own words, which CLI11 appends after a colon), a range check's bounds.
+// validator's own words, which CLI11 appends after a colon), a range check's bounds and a
+// membership check's words.
 #include "cli_model.h"
 
 #include <CLI/CLI.hpp>
 
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -19,6 +21,13 @@ void ReadTypeName(const std::string& typeName, CliOption* option) {
     const std::string checks = typeName.substr(colon + 1);
     if (std::regex_search(checks, match, kRange))
         option->range = match[1].str() + " to " + match[2].str();
+    // "FORM:{text,markdown,html}"
+    static const std::regex kSet(R"(\{([^{}]*)\})");
+    if (std::regex_search(checks, match, kSet)) {
+        std::stringstream words(match[1].str());
+        for (std::string word; std::getline(words, word, ',');)
+            option->choices.push_back(word);
+    }
 }
 
 bool DescribeOption(const CLI::App& app, const CLI::Option& definition, CliOption* option,
@@ -45,6 +54,23 @@ bool DescribeOption(const CLI::App& app, const CLI::Option& definition, CliOptio
     return true;
 }
 
+// The options that `from` defines, for the command `app`: its own, or an option group's
+// (whose own --help is never shown).
+bool AddOptions(const CLI::App& app, const CLI::App& from, CliCommand* command,
+                std::string* error) {
+    for (const CLI::Option* definition : from.get_options()) {
+        if (definition->get_group().empty())
+            continue; // hidden
+        if (&from != &app && definition == from.get_help_ptr())
+            continue;
+        CliOption option;
+        if (!DescribeOption(app, *definition, &option, error))
+            return false;
+        command->options.push_back(option);
+    }
+    return true;
+}
+
 } // namespace
 
 CliCommand DescribeCommandLine(const CLI::App& app, std::string* error) {
@@ -55,16 +81,16 @@ CliCommand DescribeCommandLine(const CLI::App& app, std::string* error) {
         *error = command.name + " has no description";
         return {};
     }
-    for (const CLI::Option* definition : app.get_options()) {
-        if (definition->get_group().empty())
-            continue; // hidden
-        CliOption option;
-        if (!DescribeOption(app, *definition, &option, error))
-            return {};
-        command.options.push_back(option);
-    }
+    if (!AddOptions(app, app, &command, error))
+        return {};
     const auto all = [](const CLI::App*) { return true; };
     for (const CLI::App* subcommand : app.get_subcommands(all)) {
+        // An option group is a nameless subcommand to CLI11, and its options the command's.
+        if (subcommand->get_name().empty()) {
+            if (!AddOptions(app, *subcommand, &command, error))
+                return {};
+            continue;
+        }
         command.subcommands.push_back(DescribeCommandLine(*subcommand, error));
         if (!error->empty())
             return {};

@@ -11,9 +11,10 @@ class App;
 }
 
 struct CliOption {
-    std::vector<std::string> names; // "-h", "--help"; empty for a positional argument
-    std::string valueName;          // "DIR", "CONTENT_DIR"; empty for a flag
-    std::string range;              // "0 to 1000000" where a range check applies
+    std::vector<std::string> names;   // "-h", "--help"; empty for a positional argument
+    std::string valueName;            // "DIR", "CONTENT_DIR"; empty for a flag
+    std::string range;                // "0 to 1000000" where a range check applies
+    std::vector<std::string> choices; // the words a check of set membership allows
     std::string description;
     bool required = false;
     bool help = false;          // the --help every command has
@@ -34,7 +35,8 @@ inline bool IsFlag(const CliOption& option) {
     return !IsPositional(option) && option.valueName.empty();
 }
 
-// Every option that is not hidden and every subcommand, in the order defined. An option or
+// Every option that is not hidden and every subcommand, in the order defined; the options of
+// an option group (add_option_group) count as the command's own. An option or
 // subcommand without a description is named in *error and the result is empty: the pages
 // would have nothing to say about it.
 CliCommand DescribeCommandLine(const CLI::App& app, std::string* error);

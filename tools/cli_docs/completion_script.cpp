@@ -102,6 +102,15 @@ std::string ValueKind(const CliOption& option) {
         value == "CONTENT_DIR" || (!option.names.empty() && option.names.back() == "--content");
     if (content)
         return "content";
+    if (!option.choices.empty()) {
+        std::string words = "words:";
+        for (const std::string& choice : option.choices) {
+            if (!PlainWord(choice))
+                return "none";
+            words += (words.back() == ':' ? "" : ",") + choice;
+        }
+        return words;
+    }
     if (EndsWith(value, "DIR"))
         return "directory";
     if (value == "NAME")

@@ -12,7 +12,8 @@
 // What a value is, for completion: "content" (a content directory: --content, CONTENT_DIR),
 // "directory" (a name ending in DIR), "level" (NAME, a definition file's name), "file" (a
 // name ending in FILE: any file), an extension in lower case for files of that kind
-// ("FILE.png" and "OUT.PNG" are "png", "PCX" is "pcx"), or "none" (a number, or anything
+// ("FILE.png" and "OUT.PNG" are "png", "PCX" is "pcx"), "words:a,b" where a membership
+// check allows only the words a and b, or "none" (a number, or anything
 // else the shell cannot list). Read from the value's name as the definitions give it, so an
 // option whose value name follows these words is completed without further ado.
 std::string ValueKind(const CliOption& option);
