@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package, made from this build by CPack as `make package` makes it: its files,
 # their owners and modes, its control fields with dependencies read from the binaries,
-# lintian's verdict, and the package's files unpacked into a scratch root: AppStream's check
+# lintian's verdict, and the package installed by dpkg into a scratch root: AppStream's check
 # of the installed tree, and the programs run from there (--version, check of the installed
 # content, render of it compared with the picture the README shows).
 #   check_deb.sh <build folder> <source folder> <version> <AppStream ID>
@@ -46,7 +46,14 @@ control() { dpkg-deb -f "$deb" "$1"; }
 [[ $(control Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(control Maintainer)"
 [ -n "$(control Description)" ] || fail "no Description"
 depends=$(control Depends)
-dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
+# Installed by dpkg itself into a root of its own, with a database of its own that holds no
+# other package (so the dependencies are forced; this machine has them).
+mkdir -p "$work/root/var/lib/dpkg/info" "$work/root/var/lib/dpkg/updates"
+touch "$work/root/var/lib/dpkg/status"
+dpkg --root="$work/root" --force-depends --force-not-root --log=/dev/null -i "$deb" \
+    > "$work/dpkg.log" 2>&1 || fail "dpkg --root -i: $(cat "$work/dpkg.log")"
+[ "$(dpkg-query --root="$work/root" -W -f='${Status} ${Version}' quarvelin)" = \
+    "install ok installed $version" ] || fail "dpkg does not have quarvelin $version installed"
 for program in quarvelin quarvelin-level; do
     binary=$work/root/usr/bin/$program
     for library in $(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }'); do
@@ -64,13 +71,13 @@ lintian --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 ||
     fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
 grep -E '^[EW]: ' "$work/lintian.log" && fail "lintian reported the lines above"
 
-# A software centre's view of the unpacked tree: the metadata with the desktop entry and the
+# A software centre's view of the installed tree: the metadata with the desktop entry and the
 # icon it names.
 report=$(appstreamcli validate-tree --no-net --pedantic --explain "$work/root" 2>&1) ||
     fail "appstreamcli validate-tree: $report"
 ! grep -qE '^[EWIP]: ' <<< "$report" || fail "appstreamcli validate-tree is not clean: $report"
 
-# The unpacked programs run from their own folder, finding their content beside it.
+# The installed programs run from their own folder, finding their content beside it.
 root=$work/root/usr
 [ "$("$root/bin/quarvelin" --version)" = "quarvelin $version" ] || fail "quarvelin --version"
 [ "$("$root/bin/quarvelin-level" --version)" = "quarvelin-level $version" ] ||
