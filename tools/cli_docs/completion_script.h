@@ -1,7 +1,8 @@
-// The bash completion script: hand-written logic with one marker line,
+// A completion script (bash's or zsh's): hand-written logic with one marker line,
 //   # @COMMAND_LINES@
 // where a function describing each program's command line is written: its subcommands, its
 // options, the kind of value each option takes and the kinds of its positional arguments.
+// The function is plain shell that bash and zsh read alike.
 #pragma once
 
 #include <string>

@@ -1,7 +1,9 @@
-// quarvelin-cli-docs: the manual pages and the bash completion, written at build time from
+// quarvelin-cli-docs: the manual pages and the shell completions, written at build time from
 // the option definitions the two programs parse, so that neither can drift from them.
 //   quarvelin-cli-docs man PROGRAM TEMPLATE DATE OUT   PROGRAM: quarvelin or quarvelin-level
-//   quarvelin-cli-docs bash TEMPLATE OUT
+//   quarvelin-cli-docs bash|zsh TEMPLATE OUT   the shell's script: its template with the
+//                                              command lines written in (one shell function
+//                                              that both shells read alike)
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -59,10 +61,10 @@ int Fail(const std::string& what) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const bool man = mode == "man" && argc == 6;
-    const bool bash = mode == "bash" && argc == 4;
+    const bool bash = (mode == "bash" || mode == "zsh") && argc == 4;
     if (!man && !bash) {
         std::fprintf(stderr, "usage: quarvelin-cli-docs man PROGRAM TEMPLATE DATE OUT\n"
-                             "       quarvelin-cli-docs bash TEMPLATE OUT\n");
+                             "       quarvelin-cli-docs bash|zsh TEMPLATE OUT\n");
         return 2;
     }
     const std::string templatePath = argv[man ? 3 : 2];

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Tab in a real interactive bash: bash-completion loads the build's script by the command's
-name, from XDG_DATA_DIRS as it would from /usr/share, and readline puts what it offers into
-the line, splitting level names at their colons as it does for a user.
+"""Tab in a real interactive shell on a terminal, as a user presses it.
 
-    complete_in_bash.py <share folder of the build> <bin folder of the build>
+bash: bash-completion loads the build's script by the command's name, from XDG_DATA_DIRS as
+it would from /usr/share, and readline puts what it offers into the line, splitting level
+names at their colons. zsh: compinit finds the build's _quarvelin by its #compdef line in
+the build's vendor-completions folder, as in /usr/share/zsh/vendor-completions.
 
-Exits 77 (skipped) when bash-completion is missing.
+    complete_in_shell.py bash|zsh <share folder of the build> <bin folder of the build>
+
+Exits 77 (skipped) when the shell or bash-completion is missing.
 """
 import os
 import pty
 import re
 import select
+import shutil
 import sys
 import tempfile
 import time
@@ -28,8 +32,11 @@ CASES = [
 
 
 def main():
-    share, bindir = sys.argv[1:3]
-    if not os.path.isfile(HELPERS):
+    shell, share, bindir = sys.argv[1:4]
+    if shutil.which(shell) is None:
+        print("SKIPPED: %s is not installed (.ci/packages.txt lists it)" % shell)
+        return 77
+    if shell == "bash" and not os.path.isfile(HELPERS):
         print("SKIPPED: bash-completion is not installed (.ci/packages.txt lists it)")
         return 77
     with tempfile.TemporaryDirectory() as work:
@@ -39,19 +46,25 @@ def main():
         for name in ("Level01.DEF", os.path.join("Test", "Room.def")):
             open(os.path.join(definitions, name), "w").close()
         os.chdir(work)
-        return run(share, bindir, "tree", work)
+        return run(shell, share, bindir, "tree", work)
 
 
-def run(share, bindir, content, work):
+def run(shell, share, bindir, content, work):
     # Only the build's completions, and none of the user's.
     env = dict(os.environ, PATH=bindir + os.pathsep + os.environ.get("PATH", ""),
                XDG_DATA_DIRS=share, XDG_DATA_HOME=work, INPUTRC="/dev/null", PS1="$ ",
-               TERM="dumb")
+               TERM="dumb", HOME=work, ZDOTDIR=work)
     env.pop("BASH_COMPLETION_USER_DIR", None)
     # Each case: the line, Tab, then the line is turned into an echo between markers, so
-    # that what readline made of it is printed whole, trailing blank included. Readline
-    # reads what is typed in order, so all of it can be typed at once.
-    typed = b"bind 'set bell-style none'; . %s\n" % HELPERS.encode()
+    # that what the line editor made of it is printed whole, trailing blank included. The
+    # editor reads what is typed in order, so all of it can be typed at once.
+    if shell == "bash":
+        command = ["bash", "--norc", "--noprofile", "-i"]
+        typed = b"bind 'set bell-style none'; . %s\n" % HELPERS.encode()
+    else:
+        command = ["zsh", "-f", "-i"]
+        typed = (b"bindkey -e; fpath=(%s $fpath); autoload -U compinit; compinit -u -D\n" %
+                 os.path.join(share, "zsh", "vendor-completions").encode())
     for before, _ in CASES:
         line = before.replace("CONTENT", content)
         typed += line.encode() + b"\t\x01echo \"@@\x05@@\"\n"
@@ -59,7 +72,7 @@ def run(share, bindir, content, work):
 
     pid, fd = pty.fork()
     if pid == 0:
-        os.execvpe("bash", ["bash", "--norc", "--noprofile", "-i"], env)
+        os.execvpe(command[0], command, env)
     os.write(fd, typed)
     output = b""
     deadline = time.monotonic() + 60  # only against a hang
@@ -79,14 +92,18 @@ def run(share, bindir, content, work):
     made = re.findall(r"^@@(.*)@@\r?$", output.decode(errors="replace"), re.M)
     failed = False
     if len(made) != len(CASES):
-        print("FAILED: bash printed %d lines for %d cases:\n%s" %
-              (len(made), len(CASES), output.decode(errors="replace")))
+        print("FAILED: %s printed %d lines for %d cases:\n%s" %
+              (shell, len(made), len(CASES), output.decode(errors="replace")))
         return 1
     for (before, expected), line in zip(CASES, made):
         expected = expected.replace("CONTENT", content)
+        if shell == "zsh":
+            # zsh takes back the blank it adds after a completed word when the next key moves
+            # the cursor instead of typing (the Ctrl-A above).
+            expected = expected.rstrip(" ")
         if line != expected:
-            print("FAILED: Tab after %r made %r, not %r" %
-                  (before.replace("CONTENT", content), line, expected))
+            print("FAILED: in %s, Tab after %r made %r, not %r" %
+                  (shell, before.replace("CONTENT", content), line, expected))
             failed = True
     if failed:
         return 1
