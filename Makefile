@@ -10,6 +10,7 @@
 #   make pictures        draw the README's pictures with quarvelin-level render
 #   make language        write the language reference pages from the table in the code
 #   make install         install into PREFIX (default /usr/local)
+#   make package         the Debian package, built apart in BUILD_PACKAGE with Debian's flags
 #   make web             build the engine for the browser and write the bundled level's page
 #   make serve-web       serve that page on 127.0.0.1 with Python's http.server
 #   make bench-web       the frame in headless Chromium as a ratio to the native frame
@@ -17,6 +18,7 @@
 BUILD ?= build
 BUILD_SANITIZE ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
+BUILD_PACKAGE ?= build-package
 BUILD_WEB ?= build-web
 WEB_PORT ?= 8022
 # Debian's emcc runs its JavaScript tools under node, which must find emscripten's own modules.
@@ -29,7 +31,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build web web-if-available serve-web bench-web web-picture run check build-sanitize check-sanitize bench bench-peer fuzz content pictures language install clean
+.PHONY: deps configure build web web-if-available serve-web bench-web web-picture run check build-sanitize check-sanitize bench bench-peer fuzz content pictures language install package clean
 
 deps:
 	@.ci/install-packages
@@ -141,5 +143,15 @@ language: configure
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# quarvelin_<version>_<architecture>.deb in BUILD_PACKAGE. It is built with the compiler and
+# linker flags Debian builds its own packages with, hardening included, and its dependencies
+# are read from the binaries by dpkg-shlibdeps.
+PACKAGE_FLAGS = export DEB_BUILD_MAINT_OPTIONS=hardening=+all;
+package: deps
+	$(PACKAGE_FLAGS) cmake -S . -B $(BUILD_PACKAGE) -DCMAKE_BUILD_TYPE=None -DQUARVELIN_BENCH=OFF -DQUARVELIN_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(BUILD_PACKAGE) -j $(JOBS) --target package
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_WEB)
+	rm -rf $(BUILD) $(BUILD_SANITIZE) $(BUILD_FUZZ) $(BUILD_WEB) $(BUILD_PACKAGE)

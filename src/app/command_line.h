@@ -26,3 +26,10 @@ struct CommandLineResult {
     std::optional<int> exitStatus;
 };
 CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+
+namespace CLI {
+class App;
+}
+// The options' definitions, each bound to its field of *options: what the parser reads, and
+// what the manual page and the shell completions are written from.
+void DefineCommandLine(CLI::App* app, CommandLine* options);

@@ -88,13 +88,14 @@ bool PlanBlit(const Bitmap* texture, const FaceTarget& target, const Rect* sourc
 
 template <class Pixel> void RunBlit(const BlitPlan& plan) {
     uint16_t* row = plan.first;
-    int32_t v = plan.dv >> 1;
+    // Unsigned, as the span's u: the step after the last row may pass 2^31.
+    auto v = static_cast<uint32_t>(plan.dv >> 1);
     for (int32_t y = 0; y < plan.rows; ++y) {
         const uint8_t* line = plan.source + static_cast<ptrdiff_t>(v >> 16) * plan.sourceRowBytes;
         DrawTexelSpan<Pixel>(row, plan.columnStep, line, plan.du >> 1, plan.du, plan.columns,
                              plan.colours);
         row += plan.rowStep;
-        v += plan.dv;
+        v += static_cast<uint32_t>(plan.dv);
     }
 }
 

@@ -56,9 +56,13 @@ template <class Operation, bool kTransparent> struct PixelOp {
 template <class Pixel>
 void DrawTexelSpan(uint16_t* d, ptrdiff_t stride, const uint8_t* source, int32_t u, int32_t du,
                    int32_t n, const uint16_t* colours) {
+    // Stepped unsigned: u and du are never negative, and the step after the last sample may
+    // pass 2^31 for a source near 32,768 texels wide.
+    auto at = static_cast<uint32_t>(u);
+    const auto step = static_cast<uint32_t>(du);
     for (; n > 0; --n) {
-        Pixel::Draw(d, source[u >> 16], colours);
+        Pixel::Draw(d, source[at >> 16], colours);
         d += stride;
-        u += du;
+        at += step;
     }
 }

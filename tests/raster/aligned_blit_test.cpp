@@ -86,6 +86,32 @@ TEST_F(AlignedBlitTest, FractionalEdgesCoverTheRowsAndColumnsOfTheirIntegerParts
     });
 }
 
+TEST_F(AlignedBlitTest, SourcesNearTheLargestSizeShrinkWithoutTheirStepsOverflowing) {
+    // 30,000 texels onto 4 pixels: the samples lie at 3,750, 11,250, 18,750 and 26,250, and
+    // the step after the last one passes 2^31.
+    struct Case {
+        const char* name;
+        int width, height;
+        int (*texel)(int, int);
+    };
+    const Case cases[] = {
+        {"a tall source", 1, 30000, [](int, int y) { return y / 3750 + 1; }},
+        {"a wide source", 30000, 1, [](int x, int) { return x / 3750 + 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap* texture = Texture(c.width, c.height, c.texel);
+        Bitmap* target = Target(4, 4, 0);
+        const Rect destination = Pixels(1, 1, 5, 5);
+        BlitAlignedFace(texture, Into(target), nullptr, &destination, OPEQUE);
+        const bool tall = c.height > 1;
+        ExpectPixels(target, 0, [&](int x, int y) {
+            const int sample = ((tall ? y : x) - 1) * 7500 + 3750;
+            return tall ? Colour(texture, 0, sample) : Colour(texture, sample, 0);
+        });
+    }
+}
+
 TEST_F(AlignedBlitTest, SourceRectanglePicksThePartOfTheTexture) {
     Bitmap* texture = Texture(16, 16, Numbered);
     Bitmap* target = Target(4, 4, 0);

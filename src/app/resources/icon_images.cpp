@@ -4,6 +4,8 @@
 // grout where the tile changes.
 #include "app/resources/icon_images.h"
 
+#include <cstddef>
+
 namespace {
 
 enum Face : int { kNoFace, kTopFace, kLeftFace, kRightFace };
@@ -90,14 +92,14 @@ constexpr Palette kMonoPalette{
 };
 
 // Without tiles (too small to show them) the two tile colours alternate pixel by pixel.
-template <int Width, int Height>
-constexpr std::array<uint32_t, Width * Height> DrawIcon(const Palette& palette, bool tiled) {
-    std::array<uint32_t, Width * Height> pixels{};
-    const double stepX = 32.0 / Width;
-    const double stepY = 32.0 / Height;
+// Pixels is an array of width * height, cleared to transparent.
+template <typename Pixels>
+constexpr void DrawInto(Pixels& pixels, int width, int height, const Palette& palette, bool tiled) {
+    const double stepX = 32.0 / width;
+    const double stepY = 32.0 / height;
     auto at = [&](int x, int y) { return Classify((x + 0.5) * stepX, (y + 0.5) * stepY); };
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const Sample here = at(x, y);
             if (here.face == kNoFace)
                 continue;
@@ -119,11 +121,20 @@ constexpr std::array<uint32_t, Width * Height> DrawIcon(const Palette& palette, 
                 colour = palette.grout[here.face];
             if (outline)
                 colour = palette.outline;
-            pixels[y * Width + x] = colour;
+            pixels[y * width + x] = colour;
         }
     }
+}
+
+template <int Width, int Height>
+constexpr std::array<uint32_t, Width * Height> DrawIcon(const Palette& palette, bool tiled) {
+    std::array<uint32_t, Width * Height> pixels{};
+    DrawInto(pixels, Width, Height, palette, tiled);
     return pixels;
 }
+
+// Below this size a tile would be about two pixels wide with its grout: too small to show.
+constexpr int kSmallestTiledSize = 24;
 
 } // namespace
 
@@ -131,3 +142,9 @@ constexpr IconPixels32 kColourIconPixels = DrawIcon<kIconSize, kIconSize>(kColou
 constexpr IconPixels32 kMonoIconPixels = DrawIcon<kIconSize, kIconSize>(kMonoPalette, true);
 constexpr IconPixels32x16 kMonoSmallIconPixels =
     DrawIcon<kIconSize, kSmallIconHeight>(kMonoPalette, false);
+
+std::vector<uint32_t> DrawColourIcon(int size) {
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(size) * size, kClear);
+    DrawInto(pixels, size, size, kColourPalette, size >= kSmallestTiledSize);
+    return pixels;
+}

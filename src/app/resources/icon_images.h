@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 constexpr int kIconSize = 32;
 constexpr int kSmallIconHeight = 16;
@@ -15,3 +16,8 @@ using IconPixels32x16 = std::array<uint32_t, kIconSize * kSmallIconHeight>;
 extern const IconPixels32 kColourIconPixels;
 extern const IconPixels32 kMonoIconPixels;
 extern const IconPixels32x16 kMonoSmallIconPixels;
+
+// The colour icon drawn from the design at size x size pixels, rather than enlarged from
+// the 32 x 32 image: for the sizes that are no whole multiple of 32. Below 24 pixels the
+// tiles give way to a fine check of their two colours.
+std::vector<uint32_t> DrawColourIcon(int size);
