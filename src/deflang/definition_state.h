@@ -24,6 +24,9 @@ struct DefinitionState {
     int filesThisRun = 0;
     int64_t heldBytes = 0;
     bool fileBoundTold = false;
+    // Set once a wait for a click learns that the program is ending: no further statement
+    // of any file in the chain runs, and nothing more is shown.
+    bool runEnded = false;
     Point2 PrintPosition; // the pen of the next PRINT line
     PrintHooks printHooks;
 };
