@@ -1,8 +1,8 @@
 // The statement loop, file insertion and DEFINE. Each file's text lives in its own handle
 // from reading to the end of its statements; an inserted file runs while the inserting
-// file's text waits. The chain of files being run is kept as links on the stack, each naming
-// the real file it runs, so a file that would insert one of them again is found whatever
-// spelling names it.
+// file's text waits. The chain of files being run is kept as links, each naming the real
+// file it runs, so a file that would insert one of them again is found whatever spelling
+// names it.
 #include "deflang/statements.h"
 #include "deflang/definition_state.h"
 
@@ -15,7 +15,10 @@
 #include "platform/content_files.h"
 #include "resource_files/resource_path.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,53 +91,69 @@ bool ReadDefineItem(KeywordId item, TextCursor& cursor) {
 
 } // namespace
 
-void RunDefinitionFile(const char* name) {
+// One file of the chain from its reading to the end of its statements. Files are opened and
+// closed in chain order, innermost last, and they live on the heap: a chain as deep as a run
+// reads files needs no more stack than one file.
+struct OpenFile {
+    InsertionLink link;
+    char path[kResourcePathBytes];
+    Handle text = nullptr;
+    int64_t held = 0;
+    TextCursor cursor = nullptr;
+    DiagnosticFrame frame;
+};
+
+namespace {
+
+// The file read and entered into the chain, or none after saying why it is not run.
+std::unique_ptr<OpenFile> OpenDefinitionFile(const char* name) {
     if (Definitions().innermostFile == nullptr) {
         Definitions().filesThisRun = 0;
         Definitions().heldBytes = 0;
         Definitions().fileBoundTold = false;
     }
-    // The tree stands still while a level is read: each directory is listed once.
-    ContentListingHold listings;
-    char path[kResourcePathBytes];
-    BuildResourcePath("DEF", name, path);
-    InsertionLink link;
-    if (!ResolveContentPath(path, &link.file)) {
+    auto file = std::make_unique<OpenFile>();
+    BuildResourcePath("DEF", name, file->path);
+    if (!ResolveContentPath(file->path, &file->link.file)) {
         ReportError("definition file \"%s\" not found (tried %s)", name,
-                    ProgramPathForFindings(path));
-        return;
+                    ProgramPathForFindings(file->path));
+        return nullptr;
     }
-    if (IsBeingRun(link.file)) {
+    if (IsBeingRun(file->link.file)) {
         ReportWarning("\"%s\" is not inserted again: it is already being run higher up the chain",
                       name);
-        return;
+        return nullptr;
     }
     const DefinitionText read = ReadWithinBounds(name);
-    Handle text = read.text;
-    if (text == nullptr) {
-        return;
+    if (read.text == nullptr) {
+        return nullptr;
     }
-    const int64_t held = read.fileBytes + 1;
-    Definitions().heldBytes += held;
-    link.outer = Definitions().innermostFile;
-    Definitions().innermostFile = &link;
-    TextCursor cursor = static_cast<const char*>(text->data);
+    file->text = read.text;
+    file->held = read.fileBytes + 1;
+    Definitions().heldBytes += file->held;
+    file->link.outer = Definitions().innermostFile;
+    Definitions().innermostFile = &file->link;
+    file->cursor = static_cast<const char*>(file->text->data);
     // Findings are placed in this file while it runs; the path is named from the content
     // directory, as an author's editor would open it.
-    DiagnosticFrame frame;
-    frame.file = path[0] != 0 ? path + 3 : path;
-    frame.text = cursor;
-    frame.cursor = &cursor;
-    PushDiagnosticFrame(&frame);
-    RunStatements(cursor);
-    PopDiagnosticFrame();
-    Definitions().innermostFile = link.outer;
-    Definitions().heldBytes -= held;
-    FreeHandle(text);
+    file->frame.file = file->path[0] != 0 ? file->path + 3 : file->path;
+    file->frame.text = file->cursor;
+    file->frame.cursor = &file->cursor;
+    PushDiagnosticFrame(&file->frame);
+    return file;
 }
 
-void RunStatements(TextCursor& cursor) {
-    for (;;) {
+void CloseDefinitionFile(OpenFile& file) {
+    PopDiagnosticFrame();
+    Definitions().innermostFile = file.link.outer;
+    Definitions().heldBytes -= file.held;
+    FreeHandle(file.text);
+}
+
+// Runs statements at the cursor up to an insertion, whose name it leaves in insertName
+// (returning true), or to the end of the text's statements (returning false).
+bool RunUpToInsertion(TextCursor& cursor, char (&insertName)[kStatementNameLimit + 1]) {
+    while (!Definitions().runEnded) {
         const TextCursor statementStart = cursor;
         KeywordId statement = NextKeyword(cursor);
         if (statement == kKeywordBreak) {
@@ -144,8 +163,8 @@ void RunStatements(TextCursor& cursor) {
         char name[kStatementNameLimit + 1];
         ReadString(cursor, name, kStatementNameLimit);
         if (statement == kKeywordInsertDefinitionFile) {
-            RunDefinitionFile(name);
-            continue;
+            std::memcpy(insertName, name, sizeof name);
+            return true;
         }
         if (name[0] == 0) {
             cursor = nameStart;
@@ -153,13 +172,47 @@ void RunStatements(TextCursor& cursor) {
         CommandHandler handler = KeywordHandler(statement);
         if (NextKeyword(cursor) != kKeywordOpenBrace || handler == nullptr) {
             ReportNoStatement(cursor, statementStart);
-            return;
+            return false;
         }
         int32_t result = handler(cursor);
         TallyStatement(statement, result != 0);
         if (result != 0 && name[0] != 0) {
             RegisterKeyword(name, 0, result, nullptr);
         }
+    }
+    return false;
+}
+
+} // namespace
+
+void RunDefinitionFile(const char* name) {
+    // The tree stands still while a level is read: each directory is listed once.
+    ContentListingHold listings;
+    std::unique_ptr<OpenFile> file = OpenDefinitionFile(name);
+    if (file != nullptr) {
+        RunStatements(file->cursor);
+        CloseDefinitionFile(*file);
+    }
+}
+
+void RunStatements(TextCursor& cursor) {
+    ContentListingHold listings;
+    // The files inserted below this text and not yet ended, innermost last.
+    std::vector<std::unique_ptr<OpenFile>> inserted;
+    char insertName[kStatementNameLimit + 1];
+    for (;;) {
+        TextCursor& current = inserted.empty() ? cursor : inserted.back()->cursor;
+        if (RunUpToInsertion(current, insertName)) {
+            if (std::unique_ptr<OpenFile> file = OpenDefinitionFile(insertName)) {
+                inserted.push_back(std::move(file));
+            }
+            continue;
+        }
+        if (inserted.empty()) {
+            return;
+        }
+        CloseDefinitionFile(*inserted.back());
+        inserted.pop_back();
     }
 }
 
