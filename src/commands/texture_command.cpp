@@ -49,7 +49,7 @@ static bool ReadTextureItem(TextureBlock& block, KeywordId item, TextCursor& cur
             ReportWarning("BITMAP value %d names no bitmap", value);
         SetTextureBitmap(texture, bitmap);
     } else if (item == kKeywordRenderMode) {
-        texture->renderMode = uint16_t(EvaluateExpression(cursor));
+        texture->renderMode = StoreIn16Bits("RENDERMODE", EvaluateExpression(cursor));
     } else if (item == kKeywordColor16) {
         // Accepted; it sets nothing.
     } else if (item == kKeywordScaleH) {

@@ -77,3 +77,15 @@ void ReportScaleNotPowerOfTwo(const char* item, int32_t value, int shift, bool i
     ReportWarning("%s %d is not a power of two: it counts as %lld", item, value,
                   static_cast<long long>(counted));
 }
+
+void ReportValueDoesNotFit(const char* item, int32_t value, const char* field, int64_t countsAs) {
+    ReportWarning("%s %d does not fit %s: it counts as %lld", item, value, field,
+                  static_cast<long long>(countsAs));
+}
+
+uint16_t StoreIn16Bits(const char* item, int32_t value) {
+    const auto stored = static_cast<uint16_t>(value);
+    if (stored != value)
+        ReportValueDoesNotFit(item, value, "in 16 bits", stored);
+    return stored;
+}

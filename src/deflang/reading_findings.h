@@ -23,3 +23,10 @@ void ReportUndefinedName(TextCursor at);
 // A scale that is kept as a power of two (SCALEH, SCALEV, SCALEZ, SCALEY) but written as none:
 // says what it counts as, two to the power shift (negated for a negative value where signed).
 void ReportScaleNotPowerOfTwo(const char* item, int32_t value, int shift, bool isSigned);
+
+// A value written in 32 bits and kept in a narrower field that cannot hold it: says what the
+// field makes of it. field completes "does not fit ..." ("in 16 bits").
+void ReportValueDoesNotFit(const char* item, int32_t value, const char* field, int64_t countsAs);
+
+// The value as a 16-bit field keeps it (its low 16 bits), reported when that changes it.
+uint16_t StoreIn16Bits(const char* item, int32_t value);
