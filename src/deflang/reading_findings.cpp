@@ -89,3 +89,33 @@ uint16_t StoreIn16Bits(const char* item, int32_t value) {
         ReportValueDoesNotFit(item, value, "in 16 bits", stored);
     return stored;
 }
+
+void ReportArenaShortfalls(const char* command, const ArenaShortfalls& before, TextCursor& cursor,
+                           TextCursor statementStart) {
+    const ArenaShortfalls now = CurrentArenaShortfalls();
+    if ((now.refusals == before.refusals && now.keptBlocks == before.keptBlocks) ||
+        !DiagnosticsWanted())
+        return;
+    SkipBlanks(statementStart);
+    const TextCursor reached = cursor;
+    cursor = statementStart;
+    if (now.refusals != before.refusals) {
+        const int64_t free = kManagedBytes - ArenaBytesUsed();
+        // Free bytes enough in all but no range long enough is the split the tree's ranges
+        // make of the free space.
+        ReportError("%s met the memory arena's limit: no free range holds %lld bytes (the "
+                    "longest holds %lld; free: %lld of %d bytes, ranges: %d), so what needed "
+                    "them is not made",
+                    command, static_cast<long long>(now.lastRefusedBytes),
+                    static_cast<long long>(ArenaLongestFreeRange()), static_cast<long long>(free),
+                    kManagedBytes, ArenaFreeRanges());
+    }
+    if (now.keptBlocks != before.keptBlocks)
+        ReportError("%s met the limit of %d free-range nodes: %lld bytes it gave back (blocks: "
+                    "%d) stay taken, as holding them free would take more ranges than there are "
+                    "nodes",
+                    command, kTreeNodeCapacity,
+                    static_cast<long long>(now.keptBytes - before.keptBytes),
+                    now.keptBlocks - before.keptBlocks);
+    cursor = reached;
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "deflang/text_cursor.h"
+#include "memory/memory.h"
 
 // Called by a command handler with the item it does not take and where that item began
 // (behind the blanks before it). Silent unless somebody listens.
@@ -30,3 +31,9 @@ void ReportValueDoesNotFit(const char* item, int32_t value, const char* field, i
 
 // The value as a 16-bit field keeps it (its low 16 bits), reported when that changes it.
 uint16_t StoreIn16Bits(const char* item, int32_t value);
+
+// Called by the statement loop after a statement's handler: when the arena refused a block
+// or kept a freed one while it ran, says which limit the statement met. The finding is
+// placed at statementStart; the cursor is left where it stands.
+void ReportArenaShortfalls(const char* command, const ArenaShortfalls& before, TextCursor& cursor,
+                           TextCursor statementStart);

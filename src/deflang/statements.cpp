@@ -174,7 +174,9 @@ bool RunUpToInsertion(TextCursor& cursor, char (&insertName)[kStatementNameLimit
             ReportNoStatement(cursor, statementStart);
             return false;
         }
+        const ArenaShortfalls arenaBefore = CurrentArenaShortfalls();
         int32_t result = handler(cursor);
+        ReportArenaShortfalls(KeywordEntry(statement)->name, arenaBefore, cursor, statementStart);
         TallyStatement(statement, result != 0);
         if (result != 0 && name[0] != 0) {
             RegisterKeyword(name, 0, result, nullptr);

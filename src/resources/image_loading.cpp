@@ -118,10 +118,41 @@ static void ReportStandIn(const char* name, bool standInFound) {
                       name, kStandInImageName);
 }
 
+static int32_t ArenaRefusals() {
+    return CurrentArenaShortfalls().refusals;
+}
+
+// The arena, not the file, refused the image: the statement's finding names the limit, and
+// this one says what is drawn instead without blaming a file that is fine.
+static Bitmap* StandInForArena(const char* name, bool remap) {
+    const int32_t refusedBefore = ArenaRefusals();
+    Bitmap* bitmap = ReadNamedImage(kStandInImageName, remap);
+    if (bitmap != nullptr) {
+        ReportWarning("the stand-in image \"%s\" is drawn for \"%s\", which the memory arena "
+                      "cannot hold",
+                      kStandInImageName, name);
+        return bitmap;
+    }
+    if (ArenaRefusals() == refusedBefore)
+        ReportStandIn(name, false);
+    else if ((bitmap = MakeBuiltInImage()) != nullptr)
+        ReportWarning("the built-in checker is drawn for \"%s\": the memory arena cannot hold it "
+                      "or the stand-in \"%s\"",
+                      name, kStandInImageName);
+    else
+        ReportWarning("no image is made for \"%s\": the memory arena cannot hold it, the "
+                      "stand-in or the built-in checker",
+                      name);
+    return bitmap != nullptr ? bitmap : MakeBuiltInImage();
+}
+
 Bitmap* LoadBitmap(const char* name, bool remap) {
+    const int32_t refusedBefore = ArenaRefusals();
     Bitmap* bitmap = ReadNamedImage(name, remap);
     if (bitmap != nullptr)
         return bitmap;
+    if (ArenaRefusals() != refusedBefore)
+        return StandInForArena(name, remap);
     if (!ResourceExists(kImageKind, name))
         ReportImageNotFound(name);
     bitmap = ReadNamedImage(kStandInImageName, remap);

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
+#include "contentgen/system_palette.h"
+#include "pcx/pcx_writer.h"
 #include "tool_run.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +25,11 @@ struct LossCase {
     std::vector<std::string> expected;                      // lines check prints
     int status = 0;                                         // 1 when a finding is an error
 };
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class QuietLossTest : public ::testing::Test {
   protected:
@@ -41,9 +50,18 @@ class QuietLossTest : public ::testing::Test {
             const ToolRun run = RunLevelTool({"check", tree.string()});
             EXPECT_EQ(run.status, c.status) << run.out;
             const std::vector<std::string> lines = Lines(run.out);
-            for (const std::string& line : c.expected)
-                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n"
-                                                                                    << run.out;
+            // A line ending in '*' is matched up to it.
+            for (const std::string& line : c.expected) {
+                const bool prefix = !line.empty() && line.back() == '*';
+                const std::string wanted = prefix ? line.substr(0, line.size() - 1) : line;
+                EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                                       [&](const std::string& l) {
+                                           return prefix ? l.starts_with(wanted) : l == wanted;
+                                       }),
+                          lines.end())
+                    << line << "\n"
+                    << run.out;
+            }
         }
     }
     ScratchDirectory scratch;
@@ -80,6 +98,41 @@ TEST_F(QuietLossTest, ValuesThatDoNotFitTheirFieldsSayWhatTheyBecome) {
          "NEWBITMAP {\r\n    FILENAME \"Room:Stone\"\r\n    PALLETEINDEX -5\r\n}\r\n",
          {},
          {kLevel + ":3: warning: PALLETEINDEX -5 does not fit the shade offsets: it counts as 0"}},
+    });
+}
+
+// A picture of one colour of the system palette.
+std::string Image(int width, int height) {
+    const std::vector<uint8_t> values(size_t(width) * height, 5);
+    const FilePaletteBytes palette = SystemPalette();
+    const std::vector<uint8_t> bytes = EncodePcx8(width, height, values.data(), palette.data());
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Each case puts its statements in front of the new level's room, which must still load.
+TEST_F(QuietLossTest, ExhaustionNamesTheStatementAndTheLimitAndLoadingGoesOn) {
+    const std::string room = ReadFile(Resource(content, "DEF/Level01.DEF"));
+    std::string dots;
+    for (int i = 0; i < 1100; ++i)
+        dots += "NEWBITMAP {\r\n    FILENAME \"Room:Dot\", 1\r\n}\r\n";
+    RunCases({
+        // Each remapped image leaves the hole of its palette's table behind it: the 1,024th
+        // hole finds no node, at well under half the arena.
+        {"free-range nodes",
+         dots + room,
+         {{"PCX/Room/Dot.PCX", Image(2, 2)}},
+         {kLevel + ":3070: error: NEWBITMAP met the limit of 1024 free-range nodes: *",
+          "layout: 8 x 3 x 8 cells, 120 cubes, 0 actors"},
+         1},
+        {"arena bytes",
+         "NEWBITMAP {\r\n    FILENAME \"Room:Big\"\r\n}\r\n" + room,
+         {{"PCX/Room/Big.PCX", Image(1600, 1000)}},
+         {kLevel + ":1: error: NEWBITMAP met the memory arena's limit: no free range holds "
+                   "1600088 bytes (the longest holds *",
+          kLevel + ":2: warning: the stand-in image \"System:Basic01\" is drawn for "
+                   "\"Room:Big\", which the memory arena cannot hold",
+          "layout: 8 x 3 x 8 cells, 120 cubes, 0 actors"},
+         1},
     });
 }
 
