@@ -4,6 +4,11 @@
 #include "deflang/keyword_table.h"
 #include "findings/diagnostics.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "deflang/definition_state.h"
+
 namespace {
 
 constexpr int kShownWordBytes = 32;
@@ -20,12 +25,33 @@ void WordAt(TextCursor cursor, char* word) {
     word[length] = 0;
 }
 
+// True when the zero byte at the cursor is a NUL inside the file, not the end of its text,
+// and has not been told yet: the block that meets it says so, not also the statement loop.
+bool IsNulToTell(TextCursor at) {
+    if (*at != 0 || Definitions().textEnd == nullptr || at >= Definitions().textEnd ||
+        at == Definitions().nulTold)
+        return false;
+    Definitions().nulTold = at;
+    return true;
+}
+
+void ReportNulByte(const char* what) {
+    ReportError("a NUL byte (0) ends the text of this file here: %s", what);
+}
+
 } // namespace
 
 void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
     if (item == kKeywordCloseBrace || !DiagnosticsWanted())
         return;
     SkipBlanks(itemStart);
+    if (IsNulToTell(itemStart)) {
+        char what[96];
+        std::snprintf(what, sizeof what, "the rest of the %s block and of the file is not read",
+                      command);
+        ReportNulByte(what);
+        return;
+    }
     if (*itemStart == 0) {
         ReportError("the %s block is not closed: the file ends inside it", command);
         return;
@@ -49,6 +75,13 @@ void ReportNoStatement(TextCursor& cursor, TextCursor statementStart) {
     if (!DiagnosticsWanted())
         return;
     SkipBlanks(statementStart);
+    if (IsNulToTell(statementStart)) {
+        // Findings take their line from the live cursor.
+        const TextCursor reached = cursor;
+        cursor = statementStart;
+        ReportNulByte("the rest of the file is not run");
+        cursor = reached;
+    }
     if (*statementStart == 0)
         return;
     char word[kShownWordBytes];
@@ -118,4 +151,25 @@ void ReportArenaShortfalls(const char* command, const ArenaShortfalls& before, T
                     static_cast<long long>(now.keptBytes - before.keptBytes),
                     now.keptBlocks - before.keptBlocks);
     cursor = reached;
+}
+
+void ReportNameProblems(const char* written, const char* what) {
+    if (!DiagnosticsWanted() || written[0] == 0)
+        return;
+    const int kept = kKeywordNameCopySize - 1;
+    const bool cut = std::strlen(written) > size_t(kept);
+    if (cut)
+        ReportWarning("the name \"%s\" is longer than %d characters: it is kept as \"%.*s\"",
+                      written, kept, kept, written);
+    const Keyword* holder = FindKeywordNamed(written);
+    if (holder == nullptr)
+        return;
+    if (IsLanguageKeyword(holder))
+        ReportWarning("the name \"%s\" is the keyword %s: it stands for the keyword, so this %s "
+                      "cannot be reached by it",
+                      written, holder->name, what);
+    else
+        ReportWarning("\"%s\" is defined above already%s: the name keeps standing for that, so "
+                      "this %s cannot be reached by it",
+                      written, cut ? " (as cut)" : "", what);
 }

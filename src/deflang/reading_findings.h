@@ -18,6 +18,12 @@ void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart);
 // statementStart; the cursor is left where it stands.
 void ReportNoStatement(TextCursor& cursor, TextCursor statementStart);
 
+// Called before a name is registered for what a statement made (what: "NEWTEXTURE", "VALUE"):
+// a name longer than entries keep is cut, and a name that a keyword or an earlier definition
+// already has finds that one, so this definition cannot be reached by it. written is the
+// name as the file spells it, uncut.
+void ReportNameProblems(const char* written, const char* what);
+
 // A word in an expression that names nothing defined so far; its value counts 0.
 void ReportUndefinedName(TextCursor at);
 

@@ -71,17 +71,35 @@ DefinitionText ReadWithinBounds(const char* name) {
     return text;
 }
 
+// The name as written, past the statement loop's limit, for what is said about it; said at
+// the name, where the live cursor is set meanwhile since findings take their line from it.
+void ReportStatementName(TextCursor& cursor, TextCursor nameStart, const char* name,
+                         const char* command) {
+    if (!DiagnosticsWanted()) {
+        return;
+    }
+    char written[kDefineLimit + 1];
+    TextCursor at = nameStart;
+    ReadString(at, written, kDefineLimit);
+    const TextCursor reached = cursor;
+    cursor = nameStart;
+    ReportNameProblems(std::strlen(written) > std::strlen(name) ? written : name, command);
+    cursor = reached;
+}
+
 // VALUE name expression, or STRING name text.
 bool ReadDefineItem(KeywordId item, TextCursor& cursor) {
     char name[kDefineLimit + 1];
     if (item == kKeywordValue) {
         ReadString(cursor, name, kDefineLimit);
         const int32_t value = EvaluateExpression(cursor);
+        ReportNameProblems(name, "VALUE");
         RegisterValueName(name, value);
     } else if (item == kKeywordString) {
         char text[kDefineLimit + 1];
         ReadString(cursor, name, kDefineLimit);
         ReadString(cursor, text, kDefineLimit);
+        ReportNameProblems(name, "STRING");
         RegisterStringName(name, text);
     } else {
         return false;
@@ -99,6 +117,7 @@ struct OpenFile {
     char path[kResourcePathBytes];
     Handle text = nullptr;
     int64_t held = 0;
+    const char* outerTextEnd = nullptr;
     TextCursor cursor = nullptr;
     DiagnosticFrame frame;
 };
@@ -134,6 +153,8 @@ std::unique_ptr<OpenFile> OpenDefinitionFile(const char* name) {
     file->link.outer = Definitions().innermostFile;
     Definitions().innermostFile = &file->link;
     file->cursor = static_cast<const char*>(file->text->data);
+    file->outerTextEnd = Definitions().textEnd;
+    Definitions().textEnd = file->cursor + read.fileBytes;
     // Findings are placed in this file while it runs; the path is named from the content
     // directory, as an author's editor would open it.
     file->frame.file = file->path[0] != 0 ? file->path + 3 : file->path;
@@ -145,6 +166,7 @@ std::unique_ptr<OpenFile> OpenDefinitionFile(const char* name) {
 
 void CloseDefinitionFile(OpenFile& file) {
     PopDiagnosticFrame();
+    Definitions().textEnd = file.outerTextEnd;
     Definitions().innermostFile = file.link.outer;
     Definitions().heldBytes -= file.held;
     FreeHandle(file.text);
@@ -176,9 +198,11 @@ bool RunUpToInsertion(TextCursor& cursor, char (&insertName)[kStatementNameLimit
         }
         const ArenaShortfalls arenaBefore = CurrentArenaShortfalls();
         int32_t result = handler(cursor);
-        ReportArenaShortfalls(KeywordEntry(statement)->name, arenaBefore, cursor, statementStart);
+        const char* command = KeywordEntry(statement)->name;
+        ReportArenaShortfalls(command, arenaBefore, cursor, statementStart);
         TallyStatement(statement, result != 0);
         if (result != 0 && name[0] != 0) {
+            ReportStatementName(cursor, nameStart, name, command);
             RegisterKeyword(name, 0, result, nullptr);
         }
     }

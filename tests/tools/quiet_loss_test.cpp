@@ -109,6 +109,72 @@ std::string Image(int width, int height) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// Content that loading drops says so where it is dropped.
+TEST_F(QuietLossTest, ContentLostOnTheWayIsSaidWhereItIsLost) {
+    const std::string nul(1, '\0');
+    std::vector<uint8_t> colours(4 * 4 * 3, 200);
+    const std::vector<uint8_t> deep = EncodePcx24(4, 4, colours.data());
+    RunCases({
+        {"a NUL byte between statements",
+         std::string(kStoneTexture) + nul + "\r\n" + kStoneTexture,
+         {},
+         {kLevel + ":4: error: a NUL byte (0) ends the text of this file here: the rest of the "
+                   "file is not run"},
+         1},
+        {"a NUL byte in a comment",
+         "// greeting" + nul + "\r\n" + kStoneTexture,
+         {},
+         {kLevel + ":1: error: a NUL byte (0) ends the text of this file here: the rest of the "
+                   "file is not run"},
+         1},
+        {"a NUL byte inside a block, said once",
+         "NEWTEXTURE Stone {\r\n    FILENAME \"Room:Stone\"\r\n" + nul + "}\r\n",
+         {},
+         {kLevel + ":3: error: a NUL byte (0) ends the text of this file here: the rest of the "
+                   "NEWTEXTURE block and of the file is not read",
+          "1 error, 1 warning"},
+         1},
+        {"names that a keyword or an earlier definition holds",
+         "NEWTEXTURE Back {\r\n    FILENAME \"Room:Stone\"\r\n}\r\n" + std::string(kStoneTexture) +
+             kStoneTexture +
+             "DEFINE {\r\n    VALUE Speed 3\r\n    VALUE speed 4\r\n    STRING Stone "
+             "\"x\"\r\n}\r\n",
+         {},
+         {kLevel + ":1: warning: the name \"Back\" is the keyword BACK: it stands for the "
+                   "keyword, so this NEWTEXTURE cannot be reached by it",
+          kLevel + ":7: warning: \"Stone\" is defined above already: the name keeps standing "
+                   "for that, so this NEWTEXTURE cannot be reached by it",
+          kLevel + ":12: warning: \"speed\" is defined above already: the name keeps standing "
+                   "for that, so this VALUE cannot be reached by it",
+          kLevel + ":13: warning: \"Stone\" is defined above already: the name keeps standing "
+                   "for that, so this STRING cannot be reached by it"}},
+        {"a name past what entries keep",
+         "NEWTEXTURE AVeryLongTextureNameOfThirtyFourCh {\r\n    FILENAME \"Room:Stone\"\r\n}"
+         "\r\nDEFINE {\r\n    VALUE TheNumberOfStepsTheBeetleTakes 3\r\n}\r\n",
+         {},
+         {kLevel + ":1: warning: the name \"AVeryLongTextureNameOfThirtyFourCh\" is longer than "
+                   "29 characters: it is kept as \"AVeryLongTextureNameOfThirtyF\"",
+          kLevel + ":5: warning: the name \"TheNumberOfStepsTheBeetleTakes\" is longer than 29 "
+                   "characters: it is kept as \"TheNumberOfStepsTheBeetleTake\""}},
+        {"a second image in one texture, a second layout",
+         "NEWTEXTURE Stone {\r\n    FILENAME \"Room:Stone\"\r\n    FILENAME "
+         "\"Room:Tiles\"\r\n}\r\nNEWWORLDLAYOUT {\r\n    FILENAME \"Room:Layout\"\r\n}\r\n"
+         "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Layout\"\r\n}\r\n",
+         {},
+         {kLevel + ":3: warning: this FILENAME replaces the image the block's earlier FILENAME "
+                   "gave: the last one wins",
+          kLevel + ":9: warning: the layout sheet \"Room:Layout\" replaces the layout read "
+                   "before it: the last one wins"}},
+        {"a 24-bit image as a texture, and remapped",
+         "NEWTEXTURE Deep {\r\n    FILENAME \"Room:Deep\"\r\n}\r\nNEWTEXTURE Mapped {\r\n"
+         "    FILENAME \"Room:Deep\", 1\r\n}\r\n",
+         {{"PCX/Room/Deep.PCX", std::string(deep.begin(), deep.end())}},
+         {kLevel + ":3: warning: the texture's image has 24-bit colour, which faces never draw: "
+                   "remap it to the palette (FILENAME name, 1)",
+          "0 errors, 2 warnings"}},
+    });
+}
+
 // Each case puts its statements in front of the new level's room, which must still load.
 TEST_F(QuietLossTest, ExhaustionNamesTheStatementAndTheLimitAndLoadingGoesOn) {
     const std::string room = ReadFile(Resource(content, "DEF/Level01.DEF"));
