@@ -33,6 +33,30 @@ static SheetShape ShapeOf(const Bitmap* sheet) {
     return shape;
 }
 
+// Codes inside the part of a tile that the right or bottom edge cuts off are never read;
+// wholeWidth and wholeHeight bound the whole tiles.
+static void ReportCodesInPartTiles(const uint8_t* pixels, int32_t rowBytes, SheetShape shape,
+                                   int32_t tileWidth, int32_t tileHeight, int32_t wholeWidth,
+                                   int32_t wholeHeight) {
+    int32_t codes = 0;
+    for (int32_t row = 0; row < shape.rows; ++row) {
+        const int32_t inTileY = row % tileHeight;
+        if (inTileY == 0 || inTileY == tileHeight - 1)
+            continue;
+        for (int32_t column = row < wholeHeight ? wholeWidth : 0; column < shape.columns;
+             ++column) {
+            const int32_t inTileX = column % tileWidth;
+            if (inTileX != 0 && inTileX != tileWidth - 1 && pixels[row * rowBytes + column] != 0)
+                ++codes;
+        }
+    }
+    if (codes > 0)
+        ReportWarning("%d cube codes lie in part tiles at the right or bottom edge of the layout "
+                      "sheet, which only whole tiles of %d x %d pixels are read from: they are "
+                      "ignored",
+                      codes, tileWidth, tileHeight);
+}
+
 bool ReadLayoutSheet(const Bitmap* sheet) {
     SheetShape shape = ShapeOf(sheet);
     if (shape.columns == 0) {
@@ -70,6 +94,9 @@ bool ReadLayoutSheet(const Bitmap* sheet) {
                     slices, innerDepth);
         return false;
     }
+
+    ReportCodesInPartTiles(pixels, rowBytes, shape, tileWidth, tileHeight, tilesPerRow * tileWidth,
+                           (shape.rows / tileHeight) * tileHeight);
 
     WorldLayout* layout = World().CurrentLayout;
     for (int32_t k = 0; k < slices; ++k) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "contentgen/canvas.h"
 #include "contentgen/system_palette.h"
 #include "pcx/pcx_writer.h"
 #include "tool_run.h"
@@ -109,6 +110,28 @@ std::string Image(int width, int height) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A layout sheet of one tile of 4 x 4 cells (6 x 6 pixels with its frame) and 4 columns more
+// at its right, a tile the edge cuts off: the start code, actor codes 128 and 130 in the
+// tile, and a code in the cut-off part.
+std::string CutLayout() {
+    constexpr int kWidth = 10, kHeight = 6;
+    std::vector<uint8_t> values(kWidth * kHeight, 0);
+    for (int i = 1; i <= 4; ++i) {
+        values[i] = 255;
+        values[i * kWidth] = 255;
+    }
+    values[4 * kWidth + 1] = 1; // z = 0, x = 0
+    values[3 * kWidth + 2] = 128;
+    values[2 * kWidth + 3] = 130;
+    values[2 * kWidth + 8] = 3; // in the part tile
+    std::vector<uint8_t> indices;
+    for (uint8_t v : values)
+        indices.push_back(FileIndexOf(v));
+    const FilePaletteBytes palette = SystemPalette();
+    const std::vector<uint8_t> bytes = EncodePcx8(kWidth, kHeight, indices.data(), palette.data());
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // Content that loading drops says so where it is dropped.
 TEST_F(QuietLossTest, ContentLostOnTheWayIsSaidWhereItIsLost) {
     const std::string nul(1, '\0');
@@ -165,6 +188,16 @@ TEST_F(QuietLossTest, ContentLostOnTheWayIsSaidWhereItIsLost) {
                    "gave: the last one wins",
           kLevel + ":9: warning: the layout sheet \"Room:Layout\" replaces the layout read "
                    "before it: the last one wins"}},
+        {"actor codes without an actor type, and codes in a part tile",
+         std::string(kStoneTexture) +
+             "NEWACTORTYPE {\r\n    TXTR Stone\r\n}\r\nNEWWORLDLAYOUT {\r\n    FILENAME "
+             "\"Room:Cut\"\r\n}\r\n",
+         {{"PCX/Room/Cut.PCX", CutLayout()}},
+         {"quarvelin-level: warning: actor code 130 in 1 layout cell names no actor type (1 "
+          "made): its actors are never drawn",
+          kLevel + ":8: warning: 1 cube codes lie in part tiles at the right or bottom edge of "
+                   "the layout sheet, which only whole tiles of 6 x 6 pixels are read from: "
+                   "they are ignored"}},
         {"a 24-bit image as a texture, and remapped",
          "NEWTEXTURE Deep {\r\n    FILENAME \"Room:Deep\"\r\n}\r\nNEWTEXTURE Mapped {\r\n"
          "    FILENAME \"Room:Deep\", 1\r\n}\r\n",
