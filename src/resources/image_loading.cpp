@@ -49,6 +49,26 @@ bool CountUp(char* digits, int n) {
     return false;
 }
 
+// The sequence ends at the first number missing: a frame a few numbers further on (Anim04
+// after Anim01, Anim02) is never read, which the author should hear.
+constexpr int kGapLookAhead = 9;
+
+void ReportGapInFrames(const char* name, const char* missing, int digitsStart, int n) {
+    if (!DiagnosticsWanted()) {
+        return;
+    }
+    char later[kResourcePathBytes];
+    std::memcpy(later, missing, sizeof later);
+    for (int step = 0; step < kGapLookAhead && CountUp(later + digitsStart, n); ++step) {
+        if (FileExists(later)) {
+            ReportWarning("the frames of \"%s\" end where %s is missing: %s and those after it "
+                          "are not read",
+                          name, ProgramPathForFindings(missing), ProgramPathForFindings(later));
+            return;
+        }
+    }
+}
+
 // The frames that follow the first, read from the path with its number counted up.
 void AppendNumberedFrames(Bitmap* first, const char* name, bool remap) {
     char path[kResourcePathBytes];
@@ -64,7 +84,11 @@ void AppendNumberedFrames(Bitmap* first, const char* name, bool remap) {
         return;
     }
     Bitmap* last = first;
-    while (CountUp(path + digitsStart, n) && FileExists(path)) {
+    while (CountUp(path + digitsStart, n)) {
+        if (!FileExists(path)) {
+            ReportGapInFrames(name, path, digitsStart, n);
+            return;
+        }
         Bitmap* frame = ReadImageAt(path, remap);
         if (frame == nullptr) {
             return;

@@ -198,6 +198,14 @@ TEST_F(QuietLossTest, ContentLostOnTheWayIsSaidWhereItIsLost) {
           kLevel + ":8: warning: 1 cube codes lie in part tiles at the right or bottom edge of "
                    "the layout sheet, which only whole tiles of 6 x 6 pixels are read from: "
                    "they are ignored"}},
+        {"a gap in numbered frames",
+         "NEWTEXTURE Water {\r\n    FILENAMES \"Room:Anim01\"\r\n}\r\n",
+         {{"PCX/Room/Anim01.PCX", Image(2, 2)},
+          {"PCX/Room/Anim02.PCX", Image(2, 2)},
+          {"PCX/Room/Anim04.PCX", Image(2, 2)}},
+         {kLevel + ":2: warning: the frames of \"Room:Anim01\" end where "
+                   "QUARVLIN/RSRC/PCX/Room/Anim03.PCX is missing: "
+                   "QUARVLIN/RSRC/PCX/Room/Anim04.PCX and those after it are not read"}},
         {"a 24-bit image as a texture, and remapped",
          "NEWTEXTURE Deep {\r\n    FILENAME \"Room:Deep\"\r\n}\r\nNEWTEXTURE Mapped {\r\n"
          "    FILENAME \"Room:Deep\", 1\r\n}\r\n",
