@@ -44,6 +44,29 @@ bool IsBeingRun(const std::string& file) {
     return false;
 }
 
+// Why the named file cannot be run: not there, or there but no plain file inside the content
+// directory.
+void ReportFileNotHad(const char* name, const char* path) {
+    const char* shown = ProgramPathForFindings(path);
+    switch (ContentEntryKindOf(path)) {
+    case ContentEntryKind::Outside:
+        ReportError("definition file \"%s\" (%s) leads out of the content directory: it is not "
+                    "read",
+                    name, shown);
+        return;
+    case ContentEntryKind::Directory:
+        ReportError("definition file \"%s\" (%s) is a directory: it is not read", name, shown);
+        return;
+    case ContentEntryKind::Special:
+        ReportError("definition file \"%s\" (%s) is no plain file (a FIFO, a device or a "
+                    "socket): it is not read",
+                    name, shown);
+        return;
+    default:
+        ReportError("definition file \"%s\" not found (tried %s)", name, shown);
+    }
+}
+
 // The file's text, or none after telling the author which bound kept it from being read.
 DefinitionText ReadWithinBounds(const char* name) {
     if (Definitions().filesThisRun >= kMaxFilesPerRun) {
@@ -134,8 +157,7 @@ std::unique_ptr<OpenFile> OpenDefinitionFile(const char* name) {
     auto file = std::make_unique<OpenFile>();
     BuildResourcePath("DEF", name, file->path);
     if (!ResolveContentPath(file->path, &file->link.file)) {
-        ReportError("definition file \"%s\" not found (tried %s)", name,
-                    ProgramPathForFindings(file->path));
+        ReportFileNotHad(name, file->path);
         return nullptr;
     }
     if (IsBeingRun(file->link.file)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 #include "contentgen/canvas.h"
 #include "contentgen/system_palette.h"
@@ -68,6 +69,29 @@ class QuietLossTest : public ::testing::Test {
     ScratchDirectory scratch;
     fs::path content;
 };
+
+// A start level that is there but cannot be run is not called missing.
+TEST_F(QuietLossTest, AStartLevelThatIsNoPlainFileInsideIsNotCalledMissing) {
+    const fs::path level = Resource(content, "DEF/Level01.DEF");
+    fs::remove(level);
+    ASSERT_EQ(mkfifo(level.c_str(), 0600), 0);
+    ToolRun run = RunLevelTool({"check", content.string()});
+    EXPECT_NE(run.out.find("quarvelin-level: error: definition file \"Level01\" "
+                           "(QUARVLIN/RSRC/DEF/Level01.DEF) is no plain file (a FIFO, a device or "
+                           "a socket): it is not read"),
+              std::string::npos)
+        << run.out;
+    fs::remove(level);
+    const fs::path outside = scratch.path / "Outside.DEF";
+    WriteFile(outside, "PRINT {\r\n}\r\n");
+    fs::create_symlink(outside, level);
+    run = RunLevelTool({"check", content.string()});
+    EXPECT_NE(run.out.find("quarvelin-level: error: definition file \"Level01\" "
+                           "(QUARVLIN/RSRC/DEF/Level01.DEF) leads out of the content directory: "
+                           "it is not read"),
+              std::string::npos)
+        << run.out;
+}
 
 TEST_F(QuietLossTest, ValuesThatDoNotFitTheirFieldsSayWhatTheyBecome) {
     RunCases({
