@@ -171,8 +171,14 @@ static Bitmap* StandInForArena(const char* name, bool remap) {
 }
 
 Bitmap* LoadBitmap(const char* name, bool remap) {
+    bool standIn = false;
+    return LoadBitmap(name, remap, &standIn);
+}
+
+Bitmap* LoadBitmap(const char* name, bool remap, bool* standIn) {
     const int32_t refusedBefore = ArenaRefusals();
     Bitmap* bitmap = ReadNamedImage(name, remap);
+    *standIn = bitmap == nullptr;
     if (bitmap != nullptr)
         return bitmap;
     if (ArenaRefusals() != refusedBefore)

@@ -4,7 +4,9 @@
 #include "world/layout_sheet.h"
 #include "world/world_state.h"
 
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 
 #include "findings/diagnostics.h"
 #include "memory/memory.h"
@@ -33,6 +35,24 @@ static SheetShape ShapeOf(const Bitmap* sheet) {
     return shape;
 }
 
+// Says why a sheet is refused, as the sheet's or as the stand-in's drawn for one.
+struct SheetRefusal {
+    const char* standInFor = nullptr;
+    void operator()(const char* format, ...) const __attribute__((format(printf, 2, 3))) {
+        char reason[256];
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(reason, sizeof reason, format, arguments);
+        va_end(arguments);
+        if (standInFor != nullptr)
+            ReportError("layout sheet refused: \"%s\" cannot be read, and the stand-in drawn for "
+                        "it is no sheet: %s",
+                        standInFor, reason);
+        else
+            ReportError("layout sheet refused: %s", reason);
+    }
+};
+
 // Codes inside the part of a tile that the right or bottom edge cuts off are never read;
 // wholeWidth and wholeHeight bound the whole tiles.
 static void ReportCodesInPartTiles(const uint8_t* pixels, int32_t rowBytes, SheetShape shape,
@@ -57,10 +77,11 @@ static void ReportCodesInPartTiles(const uint8_t* pixels, int32_t rowBytes, Shee
                       codes, tileWidth, tileHeight);
 }
 
-bool ReadLayoutSheet(const Bitmap* sheet) {
+bool ReadLayoutSheet(const Bitmap* sheet, const char* standInFor) {
+    const SheetRefusal refuse{standInFor};
     SheetShape shape = ShapeOf(sheet);
     if (shape.columns == 0) {
-        ReportError("layout sheet refused: it is not an 8-bit image of cube codes");
+        refuse("it is not an 8-bit image of cube codes");
         return false;
     }
     const uint8_t* pixels = BitmapPixels(sheet);
@@ -73,8 +94,8 @@ bool ReadLayoutSheet(const Bitmap* sheet) {
     while (1 + innerDepth < shape.rows && pixels[(1 + innerDepth) * rowBytes] != 0)
         ++innerDepth;
     if (innerWidth == 0 || innerDepth == 0) {
-        ReportError("layout sheet refused: the first tile has no %s (pixel %s of the frame is 0)",
-                    innerWidth == 0 ? "width" : "depth", innerWidth == 0 ? "(1, 0)" : "(0, 1)");
+        refuse("the first tile has no %s (pixel %s of the frame is 0)",
+               innerWidth == 0 ? "width" : "depth", innerWidth == 0 ? "(1, 0)" : "(0, 1)");
         return false;
     }
 
@@ -83,15 +104,14 @@ bool ReadLayoutSheet(const Bitmap* sheet) {
     int32_t tilesPerRow = shape.columns / tileWidth;
     int32_t slices = tilesPerRow * (shape.rows / tileHeight);
     if (slices == 0) {
-        ReportError("layout sheet refused: no whole tile of %d x %d pixels (with its frame) fits "
-                    "the %d x %d image",
-                    tileWidth, tileHeight, shape.columns, shape.rows);
+        refuse("no whole tile of %d x %d pixels (with its frame) fits "
+               "the %d x %d image",
+               tileWidth, tileHeight, shape.columns, shape.rows);
         return false;
     }
     if (innerWidth > INT16_MAX || innerDepth > INT16_MAX || slices > INT16_MAX ||
         !CreateWorldGrid(int16_t(innerWidth), int16_t(slices), int16_t(innerDepth))) {
-        ReportError("layout sheet refused: a grid of %d x %d x %d cells cannot be made", innerWidth,
-                    slices, innerDepth);
+        refuse("a grid of %d x %d x %d cells cannot be made", innerWidth, slices, innerDepth);
         return false;
     }
 

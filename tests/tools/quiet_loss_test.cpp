@@ -222,6 +222,13 @@ TEST_F(QuietLossTest, ContentLostOnTheWayIsSaidWhereItIsLost) {
           kLevel + ":8: warning: 1 cube codes lie in part tiles at the right or bottom edge of "
                    "the layout sheet, which only whole tiles of 6 x 6 pixels are read from: "
                    "they are ignored"}},
+        {"a layout image that cannot be read",
+         "NEWWORLDLAYOUT {\r\n    FILENAME \"Room:Gone\"\r\n}\r\n",
+         {},
+         {kLevel + ":2: error: layout sheet refused: \"Room:Gone\" cannot be read, and the "
+                   "stand-in drawn for it is no sheet: no whole tile of 33 x 33 pixels (with its "
+                   "frame) fits the 32 x 32 image"},
+         1},
         {"a gap in numbered frames",
          "NEWTEXTURE Water {\r\n    FILENAMES \"Room:Anim01\"\r\n}\r\n",
          {{"PCX/Room/Anim01.PCX", Image(2, 2)},
