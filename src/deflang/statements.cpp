@@ -177,6 +177,7 @@ std::unique_ptr<OpenFile> OpenDefinitionFile(const char* name) {
     file->cursor = static_cast<const char*>(file->text->data);
     file->outerTextEnd = Definitions().textEnd;
     Definitions().textEnd = file->cursor + read.fileBytes;
+    Definitions().nulTold = nullptr; // a new text may lie where an old one did
     // Findings are placed in this file while it runs; the path is named from the content
     // directory, as an author's editor would open it.
     file->frame.file = file->path[0] != 0 ? file->path + 3 : file->path;
