@@ -24,7 +24,14 @@ struct DefinitionState {
     int filesThisRun = 0;
     int64_t heldBytes = 0;
     bool fileBoundTold = false;
-    Point2 PrintPosition; // the pen of the next PRINT line
+    // Set once a wait for a click learns that the program is ending: no further statement
+    // of any file in the chain runs, and nothing more is shown.
+    bool runEnded = false;
+    // Where the innermost file's bytes end: a zero byte before it is a NUL the file holds,
+    // which ends its text early.
+    const char* textEnd = nullptr;
+    const char* nulTold = nullptr; // the NUL last reported, told once
+    Point2 PrintPosition;          // the pen of the next PRINT line
     PrintHooks printHooks;
 };
 

@@ -17,6 +17,8 @@ Bitmap* MakeBuiltInImage();
 // With remap, the image is converted to values of the current palette (an 8-bit image
 // through its own file's palette).
 Bitmap* LoadBitmap(const char* name, bool remap);
+// The same, telling whether the image returned stands in for the one named.
+Bitmap* LoadBitmap(const char* name, bool remap, bool* standIn);
 
 // The first frame of the sequence that starts at the name. When the name ends in n digits,
 // the frames follow with the number counted up in n digits, up to the first number whose

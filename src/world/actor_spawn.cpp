@@ -46,6 +46,7 @@ void SpawnActors() {
     const int32_t sizeX = WorldSizeX(layout), sizeY = WorldSizeY(layout);
     const int32_t sizeZ = WorldSizeZ(layout);
     int32_t dropped = 0;
+    int32_t cellsWithoutType[256 - kFirstActorCode] = {};
     for (int32_t x = 0; x < sizeX; ++x)
         for (int32_t y = 0; y < sizeY; ++y)
             for (int32_t z = 0; z < sizeZ; ++z) {
@@ -54,6 +55,8 @@ void SpawnActors() {
                     continue;
                 Actor actor;
                 actor.type = &World().ActorTypeTable[cell - kFirstActorCode];
+                if (cell - kFirstActorCode >= World().ActorTypeCount)
+                    ++cellsWithoutType[cell - kFirstActorCode];
                 cell = 0;
                 SetVector3(&actor.position, IntToFixed(x) + 0x8000, IntToFixed(y) + 0x8000,
                            IntToFixed(z) + 0x8000);
@@ -70,6 +73,13 @@ void SpawnActors() {
                 else
                     ++World().ActorLimits.followersWithoutLeader;
             }
+    // Such actors still move, as an empty type (no texture, size 0) makes them, unseen.
+    for (int n = 0; n < 256 - kFirstActorCode; ++n)
+        if (cellsWithoutType[n] != 0)
+            ReportWarning("actor code %d in %d layout cell%s names no actor type (%d made): its "
+                          "actors are never drawn",
+                          kFirstActorCode + n, cellsWithoutType[n],
+                          cellsWithoutType[n] == 1 ? "" : "s", World().ActorTypeCount);
     if (dropped > 0) {
         World().ActorLimits.actorsDropped += dropped;
         ReportError("more than %d actors in the layout: %d actor codes cleared without an actor",

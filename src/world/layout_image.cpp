@@ -5,10 +5,11 @@
 #include "world/world_layout.h"
 
 bool LoadLayoutImage(const char* name) {
-    Bitmap* sheet = LoadBitmap(name, false);
+    bool standIn = false;
+    Bitmap* sheet = LoadBitmap(name, false, &standIn);
     if (sheet == nullptr)
         return false;
-    bool loaded = ReadLayoutSheet(sheet);
+    bool loaded = ReadLayoutSheet(sheet, standIn ? name : nullptr);
     ReleaseBitmap(sheet);
     return loaded;
 }

@@ -5,4 +5,6 @@ struct Bitmap;
 
 // Replaces the current grid with the one the sheet holds; false, with the previous grid
 // kept, when the sheet is not 8-bit or holds no whole tile, or the grid cannot be made.
-bool ReadLayoutSheet(const Bitmap* sheet);
+// standInFor names the layout image the sheet stands in for (the stand-in image drawn for
+// one that cannot be read), so that a refusal is not blamed on what the author drew.
+bool ReadLayoutSheet(const Bitmap* sheet, const char* standInFor = nullptr);

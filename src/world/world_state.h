@@ -26,6 +26,7 @@ struct WorldState {
     int16_t ActorTypeCount = 0;
     ActorList* Actors = nullptr;
     ActorLimitCounts ActorLimits;
+    int32_t LayoutImagesRead = 0; // each replaces the grid the one before it made
 
     WorldState() = default;
     // The layout and camera pointers point into the record itself.
