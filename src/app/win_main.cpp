@@ -81,19 +81,55 @@ void LoadMainAccelerators(HINSTANCE instance) {
     Application.accelerators = LoadAcceleratorsA(instance, kTessaryResourceName);
 }
 
+namespace {
+
+void HandleMessage(MSG& message) {
+    if (!TranslateAcceleratorA(Application.mainWindow, Application.accelerators, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool IsKeyMessage(UINT message) {
+    return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
+}
+
+// Every key press puts the camera back alike, so a run of queued key messages is handled as
+// one, with one set of ticks after its last: a burst never waits behind paced frames.
+void HandleQueuedKeys(MSG& message) {
+    MSG next;
+    while (IsKeyMessage(message.message) && QuitRequested == 0 &&
+           PeekMessageA(&next, nullptr, 0, 0, PM_NOREMOVE) && IsKeyMessage(next.message) &&
+           PeekMessageA(&message, nullptr, next.message, next.message, PM_REMOVE))
+        HandleMessage(message);
+}
+
+// A right button press ends the program ahead of whatever is queued before it. A pending
+// quit passes every filter, so it is looked at and left for the loop.
+void HandleQueuedRightPress() {
+    MSG press;
+    if (QuitRequested == 0 &&
+        PeekMessageA(&press, nullptr, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_NOREMOVE) &&
+        press.message == WM_RBUTTONDOWN &&
+        PeekMessageA(&press, nullptr, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE))
+        HandleMessage(press);
+}
+
+} // namespace
+
 int RunMessageLoop(TickFunction tick) {
     MSG& message = Application.lastMessage;
-    while (GetMessageA(&message, nullptr, 0, 0)) {
-        if (!TranslateAcceleratorA(Application.mainWindow, Application.accelerators, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        RunFrameTicks(tick);
-        // The press posted a quit of 0; its own wParam (MK_RBUTTON) is no exit code.
+    // A quit while the level loaded ends the program before its first frame. The press posted
+    // a quit of 0; its own wParam (MK_RBUTTON) is no exit code.
+    while (QuitRequested == 0 && GetMessageA(&message, nullptr, 0, 0)) {
+        HandleMessage(message);
+        HandleQueuedKeys(message);
+        HandleQueuedRightPress();
         if (QuitRequested != 0)
             return 0;
+        RunFrameTicks(tick);
     }
-    return static_cast<int>(message.wParam);
+    return QuitRequested != 0 ? 0 : static_cast<int>(message.wParam);
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showState) {

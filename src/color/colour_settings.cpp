@@ -91,9 +91,16 @@ PaletteTable* LoadPalette(const char* name) {
 }
 
 void SetPalette(const char* name) {
+    const int32_t refusedBefore = CurrentArenaShortfalls().refusals;
     PaletteTable* palette = LoadPalette(name);
     if (palette == nullptr) {
-        ReportPaletteUnread(name, "the colours stay as they were");
+        // A full arena is the statement's finding; the file is fine.
+        if (CurrentArenaShortfalls().refusals != refusedBefore)
+            ReportWarning("the colours stay as they were: the memory arena cannot hold the "
+                          "palette of \"%s\"",
+                          name);
+        else
+            ReportPaletteUnread(name, "the colours stay as they were");
         return;
     }
     // The same colours again keep the tables made for them: rebuilding the inverse table

@@ -5,6 +5,7 @@
 #include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 #include "findings/diagnostics.h"
 #include "world/actors.h"
 #include "world/texture.h"
@@ -19,11 +20,14 @@ struct ActorTypeBlock {
 
 static bool ReadActorTypeItem(ActorTypeBlock& block, KeywordId item, TextCursor& cursor) {
     if (item == kKeywordScale) {
-        block.size = Fixed(uint32_t(EvaluateExpression(cursor)) * 256u);
+        const int32_t value = EvaluateExpression(cursor);
+        block.size = Fixed(uint32_t(value) * 256u);
+        if (block.size / 256 != value)
+            ReportValueDoesNotFit("SCALE", value, "the size's 32 bits", block.size / 256);
     } else if (item == kKeywordMoveType) {
         const int32_t value = EvaluateExpression(cursor);
-        block.moveType = uint16_t(value);
-        if (value < kMoveStatic || value > kMoveFollower)
+        block.moveType = StoreIn16Bits("MOVETYPE", value);
+        if (block.moveType > kMoveFollower)
             ReportWarning("MOVETYPE %d is none of STATIC, FOLLOWEDGE, PINGPONG, FOLLOWER: "
                           "the actors stand still",
                           value);

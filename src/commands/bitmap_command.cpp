@@ -7,6 +7,7 @@
 #include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 #include "memory/memory.h"
 #include "resource_files/bitmap.h"
 #include "resources/image_loading.h"
@@ -42,8 +43,12 @@ bool ReadBitmapItem(BitmapBlock& block, KeywordId item, TextCursor& cursor) {
         LoadItem(block, cursor, item == kKeywordFileNames);
     } else if (item == kKeywordRenderMode) {
         block.renderMode = EvaluateExpression(cursor);
+        StoreIn16Bits("RENDERMODE", block.renderMode);
     } else if (item == kKeywordPalleteIndex) {
         block.shadeOffset = EvaluateExpression(cursor);
+        if (ClampShadeOffset(block.shadeOffset) != block.shadeOffset)
+            ReportValueDoesNotFit("PALLETEINDEX", block.shadeOffset, "the shade offsets",
+                                  ClampShadeOffset(block.shadeOffset));
     } else {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "deflang/block_items.h"
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
+#include "deflang/reading_findings.h"
 #include "findings/diagnostics.h"
 #include "world/cube_types.h"
 #include "world/texture.h"
@@ -52,7 +53,7 @@ static bool ReadCubeTypeItem(CubeTypeBlock& block, KeywordId item, TextCursor& c
             SetCubeSprite(block.type, number, texture);
         }
     } else if (item == kKeywordRenderMode) {
-        block.renderMode = uint16_t(EvaluateExpression(cursor));
+        block.renderMode = StoreIn16Bits("RENDERMODE", EvaluateExpression(cursor));
     } else {
         return false;
     }

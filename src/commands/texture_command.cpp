@@ -30,7 +30,17 @@ static int16_t BandShift(const char* item, int32_t scale) {
 struct TextureBlock {
     Texture* texture = nullptr;
     bool made = false;
+    const char* imageItem = nullptr; // the item that last gave the texture its image
 };
+
+// Each of FILENAME, FILENAMES and BITMAP replaces the image an earlier one gave.
+static void NoteImageItem(TextureBlock& block, const char* item) {
+    if (block.imageItem != nullptr)
+        ReportWarning("this %s replaces the image the block's earlier %s gave: the last one "
+                      "wins",
+                      item, block.imageItem);
+    block.imageItem = item;
+}
 
 static bool ReadTextureItem(TextureBlock& block, KeywordId item, TextCursor& cursor) {
     Texture* texture = block.texture;
@@ -39,6 +49,7 @@ static bool ReadTextureItem(TextureBlock& block, KeywordId item, TextCursor& cur
         int32_t value = 0;
         ReadStringAndValue(cursor, name, kFileNameLimit, &value);
         const bool remap = (value & 1) != 0;
+        NoteImageItem(block, item == kKeywordFileName ? "FILENAME" : "FILENAMES");
         if (block.made)
             SetTextureBitmap(texture, item == kKeywordFileName ? LoadBitmap(name, remap)
                                                                : LoadFrameSequence(name, remap));
@@ -47,9 +58,10 @@ static bool ReadTextureItem(TextureBlock& block, KeywordId item, TextCursor& cur
         Bitmap* bitmap = BitmapFromRef(uint32_t(value));
         if (bitmap == nullptr && value != 0)
             ReportWarning("BITMAP value %d names no bitmap", value);
+        NoteImageItem(block, "BITMAP");
         SetTextureBitmap(texture, bitmap);
     } else if (item == kKeywordRenderMode) {
-        texture->renderMode = uint16_t(EvaluateExpression(cursor));
+        texture->renderMode = StoreIn16Bits("RENDERMODE", EvaluateExpression(cursor));
     } else if (item == kKeywordColor16) {
         // Accepted; it sets nothing.
     } else if (item == kKeywordScaleH) {
@@ -77,6 +89,10 @@ static int32_t NewTextureHandler(TextCursor& cursor) {
     if (made == nullptr)
         return 0;
     Texture* texture = made;
+    // Faces are drawn from 8-bit images only.
+    if (texture->bitmap != nullptr && texture->bitmap->depth != 8)
+        ReportWarning("the texture's image has 24-bit colour, which faces never draw: remap it "
+                      "to the palette (FILENAME name, 1)");
     if (texture->renderMode != 0 && texture->bitmap != nullptr)
         SetRenderFlags(texture->bitmap, texture->renderMode, true);
     if (texture->horizontalShift != 0 || texture->verticalShift != 0)

@@ -4,14 +4,20 @@
 #include "deflang/block_items.h"
 #include "deflang/keyword_table.h"
 #include "deflang/text_cursor.h"
+#include "findings/diagnostics.h"
 #include "world/cube_types.h"
 #include "world/world_layout.h"
+#include "world/world_state.h"
 
 static bool ReadWorldLayoutItem(KeywordId item, TextCursor& cursor) {
     if (item != kKeywordFileName)
         return false;
     char name[kFileNameLimit + 1];
     ReadString(cursor, name, kFileNameLimit);
+    if (World().LayoutImagesRead++ > 0)
+        ReportWarning("the layout sheet \"%s\" replaces the layout read before it: the last one "
+                      "wins",
+                      name);
     LoadLayoutImage(name);
     return true;
 }

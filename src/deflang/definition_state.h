@@ -37,7 +37,14 @@ struct DefinitionState {
     // An undefined name told as the end of its block, so that the block's end is not told
     // again.
     const char* undefinedTold = nullptr;
-    Point2 PrintPosition; // the pen of the next PRINT line
+    // Set once a wait for a click learns that the program is ending: no further statement
+    // of any file in the chain runs, and nothing more is shown.
+    bool runEnded = false;
+    // Where the innermost file's bytes end: a zero byte before it is a NUL the file holds,
+    // which ends its text early.
+    const char* textEnd = nullptr;
+    const char* nulTold = nullptr; // the NUL last reported, told once
+    Point2 PrintPosition;          // the pen of the next PRINT line
     PrintHooks printHooks;
 };
 

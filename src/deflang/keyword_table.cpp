@@ -271,6 +271,30 @@ void RegisterStringName(const char* name, const char* text) {
         CopyLimited(text, Definitions().keywords.poolNext, kStringTextCopySize) + 1;
 }
 
+const Keyword* FindKeywordNamed(const char* name) {
+    if (Definitions().keywords.entries == nullptr) {
+        return nullptr;
+    }
+    char kept[kKeywordNameCopySize];
+    const char* end = CopyLimited(name, kept, kKeywordNameCopySize);
+    const int length = static_cast<int>(end - kept);
+    if (length == 0) {
+        return nullptr;
+    }
+    uint32_t hash = kHashSeed;
+    for (int i = 0; i < length; ++i) {
+        kept[i] = ToUpperAscii(kept[i]);
+        hash = HashStep(hash, kept[i]);
+    }
+    const int16_t position = FindIndexed(hash, kept, length);
+    return position != 0 ? &Definitions().keywords.entries[position] : nullptr;
+}
+
+bool IsLanguageKeyword(const Keyword* entry) {
+    return entry != nullptr && (entry - Definitions().keywords.entries < kFixedKeywordCount ||
+                                entry->handler != nullptr);
+}
+
 KeywordId LookupKeyword(TextCursor& cursor) {
     Definitions().keywords.lastValue = 0;
     if (*cursor == 0) {

@@ -131,6 +131,12 @@ void RegisterStringName(const char* name, const char* text);
 KeywordId LookupKeyword(TextCursor& cursor);
 int32_t LastKeywordValue();
 
+// The entry a name stands for when written whole (as a definition file would spell it, cut
+// as entries keep it), or null when no entry has that name.
+const Keyword* FindKeywordNamed(const char* name);
+// True for the entries the table starts with and the commands registered with handlers.
+bool IsLanguageKeyword(const Keyword* entry);
+
 // Null for an id with no entry, or an entry without handler or text.
 CommandHandler KeywordHandler(KeywordId id);
 const char* KeywordText(KeywordId id);

@@ -8,6 +8,8 @@
 #include "deflang/expression.h"
 #include "deflang/keyword_table.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr int16_t kPrintTextLimit = 255;
@@ -33,27 +35,27 @@ void StartPrintLine() {
 }
 
 void ShowScreen() {
-    if (Definitions().printHooks.presentScreen != nullptr) {
+    if (!Definitions().runEnded && Definitions().printHooks.presentScreen != nullptr) {
         Definitions().printHooks.presentScreen();
     }
 }
 
 // Down, then up again; a wait needs both the button state and the message pump, since the
-// state only changes while messages are handled. It ends early when the program ends.
+// state only changes while messages are handled. When the program ends meanwhile, the
+// level's run ends with it: a level of many waits would otherwise present once for each.
 void WaitForClick() {
     ShowScreen();
-    if (Definitions().printHooks.isLeftButtonDown == nullptr ||
-        Definitions().printHooks.pumpMessages == nullptr) {
+    const PrintHooks& hooks = Definitions().printHooks;
+    if (Definitions().runEnded || hooks.isLeftButtonDown == nullptr ||
+        hooks.pumpMessages == nullptr) {
         return;
     }
-    while (!Definitions().printHooks.isLeftButtonDown()) {
-        if (!Definitions().printHooks.pumpMessages()) {
-            return;
-        }
-    }
-    while (Definitions().printHooks.isLeftButtonDown()) {
-        if (!Definitions().printHooks.pumpMessages()) {
-            return;
+    for (const bool down : {true, false}) {
+        while (hooks.isLeftButtonDown() != down) {
+            if (!hooks.pumpMessages()) {
+                Definitions().runEnded = true;
+                return;
+            }
         }
     }
 }

@@ -12,6 +12,11 @@
 #include "findings/suggestions.h"
 #include "resource_files/resource_suggestion.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "deflang/definition_state.h"
+
 namespace {
 
 constexpr int kShownWordBytes = 32;
@@ -127,12 +132,33 @@ const char* StatementStopAfter(KeywordId item, TextCursor itemStart) {
     return opensStatement ? nullptr : after;
 }
 
+// True when the zero byte at the cursor is a NUL inside the file, not the end of its text,
+// and has not been told yet: the block that meets it says so, not also the statement loop.
+bool IsNulToTell(TextCursor at) {
+    if (*at != 0 || Definitions().textEnd == nullptr || at >= Definitions().textEnd ||
+        at == Definitions().nulTold)
+        return false;
+    Definitions().nulTold = at;
+    return true;
+}
+
+void ReportNulByte(const char* what) {
+    ReportError("a NUL byte (0) ends the text of this file here: %s", what);
+}
+
 } // namespace
 
 void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
     if (item == kKeywordCloseBrace || !DiagnosticsWanted())
         return;
     SkipBlanks(itemStart);
+    if (IsNulToTell(itemStart)) {
+        char what[96];
+        std::snprintf(what, sizeof what, "the rest of the %s block and of the file is not read",
+                      command);
+        ReportNulByte(what);
+        return;
+    }
     std::string note = SwallowedBraceNote();
     if (*itemStart == 0) {
         // What the author wrote after the brace that was never closed was read as items.
@@ -189,6 +215,13 @@ void ReportBlockEnd(const char* command, KeywordId item, TextCursor itemStart) {
 
 void ReportNoStatement(TextCursor& cursor, TextCursor statementStart) {
     SkipBlanks(statementStart);
+    if (IsNulToTell(statementStart)) {
+        // Findings take their line from the live cursor.
+        const TextCursor reached = cursor;
+        cursor = statementStart;
+        ReportNulByte("the rest of the file is not run");
+        cursor = reached;
+    }
     if (*statementStart == 0)
         return;
     Definitions().stoppedEarly = true;
@@ -260,4 +293,67 @@ void ReportScaleNotPowerOfTwo(const char* item, int32_t value, int shift, bool i
     const int64_t counted = (int64_t{1} << (shift < 0 ? -shift : shift)) * (negative ? -1 : 1);
     ReportWarning("%s %d is not a power of two: it counts as %lld", item, value,
                   static_cast<long long>(counted));
+}
+
+void ReportValueDoesNotFit(const char* item, int32_t value, const char* field, int64_t countsAs) {
+    ReportWarning("%s %d does not fit %s: it counts as %lld", item, value, field,
+                  static_cast<long long>(countsAs));
+}
+
+uint16_t StoreIn16Bits(const char* item, int32_t value) {
+    const auto stored = static_cast<uint16_t>(value);
+    if (stored != value)
+        ReportValueDoesNotFit(item, value, "in 16 bits", stored);
+    return stored;
+}
+
+void ReportArenaShortfalls(const char* command, const ArenaShortfalls& before, TextCursor& cursor,
+                           TextCursor statementStart) {
+    const ArenaShortfalls now = CurrentArenaShortfalls();
+    if ((now.refusals == before.refusals && now.keptBlocks == before.keptBlocks) ||
+        !DiagnosticsWanted())
+        return;
+    SkipBlanks(statementStart);
+    const TextCursor reached = cursor;
+    cursor = statementStart;
+    if (now.refusals != before.refusals) {
+        const int64_t free = kManagedBytes - ArenaBytesUsed();
+        // Free bytes enough in all but no range long enough is the split the tree's ranges
+        // make of the free space.
+        ReportError("%s met the memory arena's limit: no free range holds %lld bytes (the "
+                    "longest holds %lld; free: %lld of %d bytes, ranges: %d), so what needed "
+                    "them is not made",
+                    command, static_cast<long long>(now.lastRefusedBytes),
+                    static_cast<long long>(ArenaLongestFreeRange()), static_cast<long long>(free),
+                    kManagedBytes, ArenaFreeRanges());
+    }
+    if (now.keptBlocks != before.keptBlocks)
+        ReportError("%s met the limit of %d free-range nodes: %lld bytes it gave back (blocks: "
+                    "%d) stay taken, as holding them free would take more ranges than there are "
+                    "nodes",
+                    command, kTreeNodeCapacity,
+                    static_cast<long long>(now.keptBytes - before.keptBytes),
+                    now.keptBlocks - before.keptBlocks);
+    cursor = reached;
+}
+
+void ReportNameProblems(const char* written, const char* what) {
+    if (!DiagnosticsWanted() || written[0] == 0)
+        return;
+    const int kept = kKeywordNameCopySize - 1;
+    const bool cut = std::strlen(written) > size_t(kept);
+    if (cut)
+        ReportWarning("the name \"%s\" is longer than %d characters: it is kept as \"%.*s\"",
+                      written, kept, kept, written);
+    const Keyword* holder = FindKeywordNamed(written);
+    if (holder == nullptr)
+        return;
+    if (IsLanguageKeyword(holder))
+        ReportWarning("the name \"%s\" is the keyword %s: it stands for the keyword, so this %s "
+                      "cannot be reached by it",
+                      written, holder->name, what);
+    else
+        ReportWarning("\"%s\" is defined above already%s: the name keeps standing for that, so "
+                      "this %s cannot be reached by it",
+                      written, cut ? " (as cut)" : "", what);
 }

@@ -1,8 +1,8 @@
 // The statement loop, file insertion and DEFINE. Each file's text lives in its own handle
 // from reading to the end of its statements; an inserted file runs while the inserting
-// file's text waits. The chain of files being run is kept as links on the stack, each naming
-// the real file it runs, so a file that would insert one of them again is found whatever
-// spelling names it.
+// file's text waits. The chain of files being run is kept as links, each naming the real
+// file it runs, so a file that would insert one of them again is found whatever spelling
+// names it.
 #include "deflang/statements.h"
 #include "deflang/definition_state.h"
 
@@ -15,7 +15,10 @@
 #include "platform/content_files.h"
 #include "resource_files/resource_path.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,29 @@ bool IsBeingRun(const std::string& file) {
         }
     }
     return false;
+}
+
+// Why the named file cannot be run: not there, or there but no plain file inside the content
+// directory.
+void ReportFileNotHad(const char* name, const char* path) {
+    const char* shown = ProgramPathForFindings(path);
+    switch (ContentEntryKindOf(path)) {
+    case ContentEntryKind::Outside:
+        ReportError("definition file \"%s\" (%s) leads out of the content directory: it is not "
+                    "read",
+                    name, shown);
+        return;
+    case ContentEntryKind::Directory:
+        ReportError("definition file \"%s\" (%s) is a directory: it is not read", name, shown);
+        return;
+    case ContentEntryKind::Special:
+        ReportError("definition file \"%s\" (%s) is no plain file (a FIFO, a device or a "
+                    "socket): it is not read",
+                    name, shown);
+        return;
+    default:
+        ReportDefinitionFileNotFound(name, path);
+    }
 }
 
 // The file's text, or none after telling the author which bound kept it from being read.
@@ -68,17 +94,35 @@ DefinitionText ReadWithinBounds(const char* name) {
     return text;
 }
 
+// The name as written, past the statement loop's limit, for what is said about it; said at
+// the name, where the live cursor is set meanwhile since findings take their line from it.
+void ReportStatementName(TextCursor& cursor, TextCursor nameStart, const char* name,
+                         const char* command) {
+    if (!DiagnosticsWanted()) {
+        return;
+    }
+    char written[kDefineLimit + 1];
+    TextCursor at = nameStart;
+    ReadString(at, written, kDefineLimit);
+    const TextCursor reached = cursor;
+    cursor = nameStart;
+    ReportNameProblems(std::strlen(written) > std::strlen(name) ? written : name, command);
+    cursor = reached;
+}
+
 // VALUE name expression, or STRING name text.
 bool ReadDefineItem(KeywordId item, TextCursor& cursor) {
     char name[kDefineLimit + 1];
     if (item == kKeywordValue) {
         ReadString(cursor, name, kDefineLimit);
         const int32_t value = EvaluateExpression(cursor);
+        ReportNameProblems(name, "VALUE");
         RegisterValueName(name, value);
     } else if (item == kKeywordString) {
         char text[kDefineLimit + 1];
         ReadString(cursor, name, kDefineLimit);
         ReadString(cursor, text, kDefineLimit);
+        ReportNameProblems(name, "STRING");
         RegisterStringName(name, text);
     } else {
         return false;
@@ -88,55 +132,76 @@ bool ReadDefineItem(KeywordId item, TextCursor& cursor) {
 
 } // namespace
 
-void RunDefinitionFile(const char* name) {
+// One file of the chain from its reading to the end of its statements. Files are opened and
+// closed in chain order, innermost last, and they live on the heap: a chain as deep as a run
+// reads files needs no more stack than one file.
+struct OpenFile {
+    InsertionLink link;
+    char path[kResourcePathBytes];
+    Handle text = nullptr;
+    int64_t held = 0;
+    const char* outerTextEnd = nullptr;
+    TextCursor cursor = nullptr;
+    DiagnosticFrame frame;
+};
+
+namespace {
+
+// The file read and entered into the chain, or none after saying why it is not run.
+std::unique_ptr<OpenFile> OpenDefinitionFile(const char* name) {
     if (Definitions().innermostFile == nullptr) {
         Definitions().filesThisRun = 0;
         Definitions().heldBytes = 0;
         Definitions().fileBoundTold = false;
         Definitions().stoppedEarly = false;
     }
-    // The tree stands still while a level is read: each directory is listed once.
-    ContentListingHold listings;
-    char path[kResourcePathBytes];
-    BuildResourcePath("DEF", name, path);
-    InsertionLink link;
-    if (!ResolveContentPath(path, &link.file)) {
+    auto file = std::make_unique<OpenFile>();
+    BuildResourcePath("DEF", name, file->path);
+    if (!ResolveContentPath(file->path, &file->link.file)) {
         Definitions().stoppedEarly = true;
-        ReportDefinitionFileNotFound(name, path);
-        return;
+        ReportFileNotHad(name, file->path);
+        return nullptr;
     }
-    if (IsBeingRun(link.file)) {
+    if (IsBeingRun(file->link.file)) {
         ReportWarning("\"%s\" is not inserted again: it is already being run higher up the chain",
                       name);
-        return;
+        return nullptr;
     }
     const DefinitionText read = ReadWithinBounds(name);
-    Handle text = read.text;
-    if (text == nullptr) {
+    if (read.text == nullptr) {
         Definitions().stoppedEarly = true;
-        return;
+        return nullptr;
     }
-    const int64_t held = read.fileBytes + 1;
-    Definitions().heldBytes += held;
-    link.outer = Definitions().innermostFile;
-    Definitions().innermostFile = &link;
-    TextCursor cursor = static_cast<const char*>(text->data);
+    file->text = read.text;
+    file->held = read.fileBytes + 1;
+    Definitions().heldBytes += file->held;
+    file->link.outer = Definitions().innermostFile;
+    Definitions().innermostFile = &file->link;
+    file->cursor = static_cast<const char*>(file->text->data);
+    file->outerTextEnd = Definitions().textEnd;
+    Definitions().textEnd = file->cursor + read.fileBytes;
+    Definitions().nulTold = nullptr; // a new text may lie where an old one did
     // Findings are placed in this file while it runs; the path is named from the content
     // directory, as an author's editor would open it.
-    DiagnosticFrame frame;
-    frame.file = path[0] != 0 ? path + 3 : path;
-    frame.text = cursor;
-    frame.cursor = &cursor;
-    PushDiagnosticFrame(&frame);
-    RunStatements(cursor);
-    PopDiagnosticFrame();
-    Definitions().innermostFile = link.outer;
-    Definitions().heldBytes -= held;
-    FreeHandle(text);
+    file->frame.file = file->path[0] != 0 ? file->path + 3 : file->path;
+    file->frame.text = file->cursor;
+    file->frame.cursor = &file->cursor;
+    PushDiagnosticFrame(&file->frame);
+    return file;
 }
 
-void RunStatements(TextCursor& cursor) {
-    for (;;) {
+void CloseDefinitionFile(OpenFile& file) {
+    PopDiagnosticFrame();
+    Definitions().textEnd = file.outerTextEnd;
+    Definitions().innermostFile = file.link.outer;
+    Definitions().heldBytes -= file.held;
+    FreeHandle(file.text);
+}
+
+// Runs statements at the cursor up to an insertion, whose name it leaves in insertName
+// (returning true), or to the end of the text's statements (returning false).
+bool RunUpToInsertion(TextCursor& cursor, char (&insertName)[kStatementNameLimit + 1]) {
+    while (!Definitions().runEnded) {
         const TextCursor statementStart = cursor;
         KeywordId statement = NextKeyword(cursor);
         if (statement == kKeywordBreak) {
@@ -146,8 +211,8 @@ void RunStatements(TextCursor& cursor) {
         char name[kStatementNameLimit + 1];
         ReadString(cursor, name, kStatementNameLimit);
         if (statement == kKeywordInsertDefinitionFile) {
-            RunDefinitionFile(name);
-            continue;
+            std::memcpy(insertName, name, sizeof name);
+            return true;
         }
         if (name[0] == 0) {
             cursor = nameStart;
@@ -155,19 +220,57 @@ void RunStatements(TextCursor& cursor) {
         CommandHandler handler = KeywordHandler(statement);
         if (NextKeyword(cursor) != kKeywordOpenBrace || handler == nullptr) {
             ReportNoStatement(cursor, statementStart);
-            return;
+            return false;
         }
         TextCursor opened = statementStart;
         SkipBlanks(opened);
         Definitions().openBlock = opened;
         Definitions().swallowedBrace = nullptr;
+        const ArenaShortfalls arenaBefore = CurrentArenaShortfalls();
         int32_t result = handler(cursor);
         Definitions().openBlock = nullptr;
         Definitions().swallowedBrace = nullptr;
+        const char* command = KeywordEntry(statement)->name;
+        ReportArenaShortfalls(command, arenaBefore, cursor, statementStart);
         TallyStatement(statement, result != 0, name, opened);
         if (result != 0 && name[0] != 0) {
+            ReportStatementName(cursor, nameStart, name, command);
             RegisterKeyword(name, 0, result, nullptr);
         }
+    }
+    return false;
+}
+
+} // namespace
+
+void RunDefinitionFile(const char* name) {
+    // The tree stands still while a level is read: each directory is listed once.
+    ContentListingHold listings;
+    std::unique_ptr<OpenFile> file = OpenDefinitionFile(name);
+    if (file != nullptr) {
+        RunStatements(file->cursor);
+        CloseDefinitionFile(*file);
+    }
+}
+
+void RunStatements(TextCursor& cursor) {
+    ContentListingHold listings;
+    // The files inserted below this text and not yet ended, innermost last.
+    std::vector<std::unique_ptr<OpenFile>> inserted;
+    char insertName[kStatementNameLimit + 1];
+    for (;;) {
+        TextCursor& current = inserted.empty() ? cursor : inserted.back()->cursor;
+        if (RunUpToInsertion(current, insertName)) {
+            if (std::unique_ptr<OpenFile> file = OpenDefinitionFile(insertName)) {
+                inserted.push_back(std::move(file));
+            }
+            continue;
+        }
+        if (inserted.empty()) {
+            return;
+        }
+        CloseDefinitionFile(*inserted.back());
+        inserted.pop_back();
     }
 }
 

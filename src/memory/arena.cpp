@@ -89,6 +89,14 @@ void InitMemory() {
     }
 }
 
+namespace memory_detail {
+
+MemoryState* BoundMemoryState() {
+    return gBound;
+}
+
+} // namespace memory_detail
+
 ArenaHeader* Arena() {
     return gBound != nullptr ? gBound->arena : nullptr;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "memory/memory.h"
+#include "memory/memory_state.h"
 
 #include <cstring>
 
@@ -53,6 +54,12 @@ void ReturnRange(FreeRangeNode* node, uint8_t* start, uint8_t* end);
 FreeRangeNode* TakeTreeNode();
 // Readies a master block placed in the arena: empty slots, cursor at the first, end marker.
 MasterBlock* MakeMasterBlock(void* memory);
+
+// True when giving this range back would need a further tree node (it touches no range it
+// could grow, on the path ReturnRange takes).
+bool ReturnNeedsNode(const FreeRangeNode* node, const uint8_t* start, const uint8_t* end);
+// The bound record (null: none), for the counts of what the arena could not do.
+MemoryState* BoundMemoryState();
 
 // Ends the program after naming on standard error what ran out.
 [[noreturn]] void StopExhausted(const char* message);

@@ -3,6 +3,7 @@
 // files decide sizes and definition files carry references as plain numbers, so neither may
 // reach the allocator or be followed unchecked.
 #include "memory/arena_internal.h"
+#include "memory/memory_state.h"
 
 #include <algorithm>
 
@@ -68,7 +69,48 @@ bool ArenaCanPlace(int32_t size) {
     return ArenaCanPlaceAll(&size, 1);
 }
 
+namespace {
+
+bool CanPlaceAll(const int32_t* sizes, int count);
+
+} // namespace
+
 bool ArenaCanPlaceAll(const int32_t* sizes, int count) {
+    if (CanPlaceAll(sizes, count)) {
+        return true;
+    }
+    if (MemoryState* state = BoundMemoryState(); state != nullptr && Arena() != nullptr) {
+        int64_t total = 0;
+        for (int i = 0; i < count; ++i) {
+            total += ((int64_t{std::max(sizes[i], 0)} + 7) & ~int64_t{7}) + kBackLinkBytes;
+        }
+        ++state->shortfalls.refusals;
+        state->shortfalls.lastRefusedBytes = total;
+    }
+    return false;
+}
+
+ArenaShortfalls CurrentArenaShortfalls() {
+    const MemoryState* state = BoundMemoryState();
+    return state != nullptr ? state->shortfalls : ArenaShortfalls{};
+}
+
+int64_t ArenaLongestFreeRange() {
+    return Arena() != nullptr ? LongestRange(Arena()->root) : 0;
+}
+
+int32_t ArenaFreeRanges() {
+    if (Arena() == nullptr) {
+        return 0;
+    }
+    // The root's range may be empty; every other node holds a range.
+    const FreeRangeNode* root = Arena()->root;
+    return Arena()->nodesInUse + (root->end > root->start ? 1 : 0);
+}
+
+namespace {
+
+bool CanPlaceAll(const int32_t* sizes, int count) {
     if (Arena() == nullptr || count < 0) {
         return false;
     }
@@ -98,6 +140,8 @@ bool ArenaCanPlaceAll(const int32_t* sizes, int count) {
         (count - freeSlots + kEntriesPerMasterBlock - 2) / (kEntriesPerMasterBlock - 1);
     return LongestRange(root) >= total + growths * masterBlockLength;
 }
+
+} // namespace
 
 bool IsLiveHandle(const MasterEntry* handle) {
     if (Arena() == nullptr || handle == nullptr) {

@@ -60,7 +60,16 @@ void FreeHandle(Handle handle) {
     // Wrapped memory is not the arena's to hand out again: only its entry goes back.
     if (IsPlacedBlock(arena, handle)) {
         auto* start = static_cast<uint8_t*>(handle->data) - kBackLinkBytes;
-        ReturnRange(arena.root, start, start + BlockLength(handle->size));
+        uint8_t* end = start + BlockLength(handle->size);
+        // With every tree node in use a range that would need one cannot be held as free:
+        // the block stays taken, entry and all, and the arena stays whole.
+        if (arena.nodesInUse >= arena.nodeCapacity - 1 && ReturnNeedsNode(arena.root, start, end)) {
+            MemoryState* state = BoundMemoryState();
+            ++state->shortfalls.keptBlocks;
+            state->shortfalls.keptBytes += end - start;
+            return;
+        }
+        ReturnRange(arena.root, start, end);
     }
     ReleaseEntry(handle);
 }

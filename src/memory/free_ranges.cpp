@@ -94,6 +94,25 @@ void ReturnRange(FreeRangeNode* node, uint8_t* start, uint8_t* end) {
     }
 }
 
+bool ReturnNeedsNode(const FreeRangeNode* node, const uint8_t* start, const uint8_t* end) {
+    for (;;) {
+        if (end > node->start) {
+            if (start < node->end) {
+                return false;
+            }
+            if (node->right == nullptr) {
+                return start != node->end;
+            }
+            node = node->right;
+        } else {
+            if (node->left == nullptr) {
+                return end != node->start;
+            }
+            node = node->left;
+        }
+    }
+}
+
 FreeRangeNode* TakeTreeNode() {
     ArenaHeader& arena = *Arena();
     // The root holds one slot and is not counted; with every other slot taken the search

@@ -9,9 +9,11 @@
 //                              master blocks are the first blocks placed there
 // Every placed block is a back-link (the address of its MasterEntry) followed by its data.
 //
-// Limits: when no free range is long enough, every tree node is in use, or no further master
-// block fits, the program stops with a message on standard error. The last master block
-// keeps one slot in reserve for the entry of the next, so entries grow while space lasts.
+// Limits: when no free range is long enough, or no further master block fits, the program
+// stops with a message on standard error; callers ask ArenaCanPlace first. A freed block
+// whose range would need a tree node while every node is in use stays taken instead. The last
+// master block keeps one slot in reserve for the entry of the next, so entries grow while space
+// lasts.
 #pragma once
 
 #include <cstdint>
@@ -114,6 +116,21 @@ bool ArenaCanPlaceAll(const int32_t* sizes, int count);
 // Bytes of the managed arena not in a free range (blocks, their back-links and master
 // blocks); 0 before InitMemory.
 int32_t ArenaBytesUsed();
+
+// What the arena could not do without stopping, counted since InitMemory, so that whoever
+// asked can say which limit was reached: placements refused by ArenaCanPlace and
+// ArenaCanPlaceAll (no free range long enough), and blocks that stay taken when freed
+// because giving their range back would need a tree node and every node is in use.
+struct ArenaShortfalls {
+    int32_t refusals = 0;
+    int64_t lastRefusedBytes = 0; // the blocks last asked about, back-links and rounding in
+    int32_t keptBlocks = 0;
+    int64_t keptBytes = 0;
+};
+ArenaShortfalls CurrentArenaShortfalls();
+// The longest free range and the free ranges in all (0 before InitMemory).
+int64_t ArenaLongestFreeRange();
+int32_t ArenaFreeRanges();
 // True when the handle is an entry slot of a master block and is in use.
 bool IsLiveHandle(const MasterEntry* handle);
 // True when the address is the data address of a block placed in the arena and still in use.

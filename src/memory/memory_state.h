@@ -5,11 +5,12 @@
 
 #include "platform/global_memory.h"
 
-struct ArenaHeader;
+#include "memory/memory.h"
 
 struct MemoryState {
     HGLOBAL globalBlock = nullptr;
     ArenaHeader* arena = nullptr;
+    ArenaShortfalls shortfalls;
 };
 
 // The record every memory call works on from now on (null: none).

@@ -110,8 +110,9 @@ const std::string& ContentDirectory() {
 
 namespace {
 
-// Each component in turn, from the content directory down.
-bool ResolveAfresh(const char* programPath, std::string* hostPath) {
+// Each component in turn, from the content directory down. outside, when given, is set when
+// every component is there but the entry leads out of the content directory.
+bool ResolveAfresh(const char* programPath, std::string* hostPath, bool* outside = nullptr) {
     std::string_view rest(programPath);
     if (rest.size() < 3 || LowerAscii(rest[0]) != 'c' || rest[1] != ':' || rest[2] != '/') {
         return false;
@@ -137,6 +138,9 @@ bool ResolveAfresh(const char* programPath, std::string* hostPath) {
         rest.remove_prefix(slash + 1);
     }
     if (!LiesInside(root, current)) {
+        if (outside != nullptr) {
+            *outside = true;
+        }
         return false;
     }
     *hostPath = current.string();
@@ -177,6 +181,23 @@ bool ResolveContentPath(const char* programPath, std::string* hostPath) {
     }
     *hostPath = std::move(entry);
     return true;
+}
+
+ContentEntryKind ContentEntryKindOf(const char* programPath) {
+    std::string entry;
+    if (!ResolveContentEntry(programPath, &entry)) {
+        bool outside = false;
+        std::string ignored;
+        if (programPath != nullptr && !gContentDirectory.empty()) {
+            ResolveAfresh(programPath, &ignored, &outside);
+        }
+        return outside ? ContentEntryKind::Outside : ContentEntryKind::Missing;
+    }
+    std::error_code error;
+    if (fs::is_regular_file(entry, error)) {
+        return ContentEntryKind::File;
+    }
+    return fs::is_directory(entry, error) ? ContentEntryKind::Directory : ContentEntryKind::Special;
 }
 
 FILE* OpenContentFile(const char* programPath) {

@@ -17,6 +17,12 @@ bool ResolveContentPath(const char* programPath, std::string* hostPath);
 // no file.
 bool ResolveContentEntry(const char* programPath, std::string* hostPath);
 
+// What stands at a program path, for saying why a file cannot be had: nothing, an entry that
+// leads out of the content directory (a link), a plain file, a directory, or something else
+// (a FIFO, a device, a socket).
+enum class ContentEntryKind { Missing, Outside, File, Directory, Special };
+ContentEntryKind ContentEntryKindOf(const char* programPath);
+
 // Opens the file for binary reading; null when it cannot be resolved or opened.
 FILE* OpenContentFile(const char* programPath);
 

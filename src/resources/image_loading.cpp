@@ -51,6 +51,26 @@ bool CountUp(char* digits, int n) {
     return false;
 }
 
+// The sequence ends at the first number missing: a frame a few numbers further on (Anim04
+// after Anim01, Anim02) is never read, which the author should hear.
+constexpr int kGapLookAhead = 9;
+
+void ReportGapInFrames(const char* name, const char* missing, int digitsStart, int n) {
+    if (!DiagnosticsWanted()) {
+        return;
+    }
+    char later[kResourcePathBytes];
+    std::memcpy(later, missing, sizeof later);
+    for (int step = 0; step < kGapLookAhead && CountUp(later + digitsStart, n); ++step) {
+        if (FileExists(later)) {
+            ReportWarning("the frames of \"%s\" end where %s is missing: %s and those after it "
+                          "are not read",
+                          name, ProgramPathForFindings(missing), ProgramPathForFindings(later));
+            return;
+        }
+    }
+}
+
 // The frames that follow the first, read from the path with its number counted up.
 void AppendNumberedFrames(Bitmap* first, const char* name, bool remap) {
     char path[kResourcePathBytes];
@@ -66,7 +86,11 @@ void AppendNumberedFrames(Bitmap* first, const char* name, bool remap) {
         return;
     }
     Bitmap* last = first;
-    while (CountUp(path + digitsStart, n) && FileExists(path)) {
+    while (CountUp(path + digitsStart, n)) {
+        if (!FileExists(path)) {
+            ReportGapInFrames(name, path, digitsStart, n);
+            return;
+        }
         Bitmap* frame = ReadImageAt(path, remap);
         if (frame == nullptr) {
             return;
@@ -125,20 +149,61 @@ static void ReportStandIn(const char* name, bool standInFound) {
                       name, kStandInImageName);
 }
 
-Bitmap* LoadBitmap(const char* name, bool remap, bool* standIn) {
+static int32_t ArenaRefusals() {
+    return CurrentArenaShortfalls().refusals;
+}
+
+// The arena, not the file, refused the image: the statement's finding names the limit, and
+// this one says what is drawn instead without blaming a file that is fine.
+static Bitmap* StandInForArena(const char* name, bool remap) {
+    const int32_t refusedBefore = ArenaRefusals();
+    Bitmap* bitmap = ReadNamedImage(kStandInImageName, remap);
+    if (bitmap != nullptr) {
+        ReportWarning("the stand-in image \"%s\" is drawn for \"%s\", which the memory arena "
+                      "cannot hold",
+                      kStandInImageName, name);
+        return bitmap;
+    }
+    if (ArenaRefusals() == refusedBefore)
+        ReportStandIn(name, false);
+    else if ((bitmap = MakeBuiltInImage()) != nullptr)
+        ReportWarning("the built-in checker is drawn for \"%s\": the memory arena cannot hold it "
+                      "or the stand-in \"%s\"",
+                      name, kStandInImageName);
+    else
+        ReportWarning("no image is made for \"%s\": the memory arena cannot hold it, the "
+                      "stand-in or the built-in checker",
+                      name);
+    return bitmap != nullptr ? bitmap : MakeBuiltInImage();
+}
+
+// standIn null: the stand-in drawn is said here; otherwise the caller says what it is taken
+// for.
+static Bitmap* LoadImageOrStandIn(const char* name, bool remap, bool* standIn) {
     if (standIn != nullptr)
         *standIn = false;
+    const int32_t refusedBefore = ArenaRefusals();
     Bitmap* bitmap = ReadNamedImage(name, remap);
     if (bitmap != nullptr)
         return bitmap;
+    if (standIn != nullptr)
+        *standIn = true;
+    if (ArenaRefusals() != refusedBefore)
+        return StandInForArena(name, remap);
     if (!ResourceExists(kImageKind, name))
         ReportImageNotFound(name);
     bitmap = ReadNamedImage(kStandInImageName, remap);
-    if (standIn != nullptr)
-        *standIn = true;
-    else
+    if (standIn == nullptr)
         ReportStandIn(name, bitmap != nullptr);
     return bitmap != nullptr ? bitmap : MakeBuiltInImage();
+}
+
+Bitmap* LoadBitmap(const char* name, bool remap) {
+    return LoadImageOrStandIn(name, remap, nullptr);
+}
+
+Bitmap* LoadBitmap(const char* name, bool remap, bool* standIn) {
+    return LoadImageOrStandIn(name, remap, standIn);
 }
 
 Bitmap* LoadFrameSequence(const char* name, bool remap) {

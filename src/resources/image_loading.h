@@ -15,9 +15,11 @@ constexpr uint8_t kBuiltInDarkValue = 128;
 Bitmap* MakeBuiltInImage();
 
 // With remap, the image is converted to values of the current palette (an 8-bit image
-// through its own file's palette). Given standIn, it tells whether the stand-in came in the
-// image's place, and the caller says what the stand-in is taken for.
-Bitmap* LoadBitmap(const char* name, bool remap, bool* standIn = nullptr);
+// through its own file's palette).
+Bitmap* LoadBitmap(const char* name, bool remap);
+// The same, telling whether the image returned stands in for the one named; the caller then
+// says what the stand-in is taken for (an image the arena cannot hold is said here).
+Bitmap* LoadBitmap(const char* name, bool remap, bool* standIn);
 
 // The first frame of the sequence that starts at the name. When the name ends in n digits,
 // the frames follow with the number counted up in n digits, up to the first number whose

@@ -30,8 +30,7 @@ bool LeftButtonHeld() {
 }
 
 bool PumpHostMessages() {
-    const ShellHost& host = CurrentShellHost();
-    return host.pumpMessages != nullptr && host.pumpMessages();
+    return CurrentShellHost().pumpMessages();
 }
 
 } // namespace
@@ -42,7 +41,9 @@ void InstallPrintHooks() {
     hooks.clearRect = ClearTargetRect;
     hooks.presentScreen = Present;
     hooks.isLeftButtonDown = LeftButtonHeld;
-    hooks.pumpMessages = PumpHostMessages;
+    // A host without a pump (the tools) waits for no click, and the level runs on: a pump
+    // that says no more means that the program is ending.
+    hooks.pumpMessages = CurrentShellHost().pumpMessages != nullptr ? PumpHostMessages : nullptr;
     AddPrintTextHooks(&hooks, &Screen().DrawingTarget);
     SetPrintHooks(hooks);
 }

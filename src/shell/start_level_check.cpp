@@ -22,12 +22,20 @@ std::string StartLevelPath() {
 
 StartLevelProblem CheckStartLevel() {
     std::string hostPath;
+    switch (ContentEntryKindOf(StartLevelPath().c_str())) {
+    case ContentEntryKind::Missing:
+        return StartLevelProblem::Missing;
+    case ContentEntryKind::Outside:
+        return StartLevelProblem::Outside;
+    case ContentEntryKind::Directory:
+        return StartLevelProblem::Directory;
+    case ContentEntryKind::Special:
+        return StartLevelProblem::Special;
+    case ContentEntryKind::File:
+        break;
+    }
     if (!ResolveContentEntry(StartLevelPath().c_str(), &hostPath))
         return StartLevelProblem::Missing;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(hostPath, error))
-        return std::filesystem::is_directory(hostPath, error) ? StartLevelProblem::Directory
-                                                              : StartLevelProblem::Unreadable;
     FILE* file = std::fopen(hostPath.c_str(), "rb");
     if (file == nullptr)
         return StartLevelProblem::Unreadable;
@@ -52,6 +60,12 @@ std::string DescribeStartLevelProblem(StartLevelProblem problem) {
         break;
     case StartLevelProblem::Empty:
         what = "is empty";
+        break;
+    case StartLevelProblem::Outside:
+        what = "leads out of the content directory";
+        break;
+    case StartLevelProblem::Special:
+        what = "is no plain file (a FIFO, a device or a socket)";
         break;
     case StartLevelProblem::Unreadable:
         break;

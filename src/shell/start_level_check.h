@@ -4,7 +4,7 @@
 
 #include <string>
 
-enum class StartLevelProblem { None, Missing, Directory, Empty, Unreadable };
+enum class StartLevelProblem { None, Missing, Directory, Empty, Unreadable, Outside, Special };
 
 // Looks at the start level's definition file in the content directory; reads no more than
 // one byte of it.

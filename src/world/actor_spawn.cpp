@@ -70,6 +70,8 @@ void SpawnActors() {
                 else
                     ++World().ActorLimits.followersWithoutLeader;
             }
+    // Codes no actor type answers still make actors, as an empty type (no texture, size 0)
+    // makes them, unseen; the layout's findings name their cells before the level begins.
     if (dropped > 0) {
         World().ActorLimits.actorsDropped += dropped;
         ReportError("more than %d actors in the layout: %d actor codes cleared without an actor",

@@ -4,7 +4,9 @@
 #include "world/layout_sheet.h"
 #include "world/world_state.h"
 
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "findings/diagnostics.h"
@@ -34,16 +36,56 @@ static SheetShape ShapeOf(const Bitmap* sheet) {
     return shape;
 }
 
-// "layout sheet PATH refused", or without a path when none is known.
-static std::string Refused(const char* shownName) {
-    return std::string("layout sheet ") + (shownName[0] != 0 ? std::string(shownName) + " " : "") +
-           "refused";
+// Says why a sheet is refused, as the sheet's or as the stand-in's drawn for one.
+struct SheetRefusal {
+    const char* shownName = "";
+    const char* standInFor = nullptr;
+    void operator()(const char* format, ...) const __attribute__((format(printf, 2, 3))) {
+        char reason[256];
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(reason, sizeof reason, format, arguments);
+        va_end(arguments);
+        if (standInFor != nullptr)
+            ReportError("layout sheet refused: \"%s\" cannot be read, and the stand-in drawn for "
+                        "it is no sheet: %s",
+                        standInFor, reason);
+        else if (shownName != nullptr && shownName[0] != 0)
+            ReportError("layout sheet %s refused: %s", shownName, reason);
+        else
+            ReportError("layout sheet refused: %s", reason);
+    }
+};
+
+// Codes inside the part of a tile that the right or bottom edge cuts off are never read;
+// wholeWidth and wholeHeight bound the whole tiles.
+static void ReportCodesInPartTiles(const uint8_t* pixels, int32_t rowBytes, SheetShape shape,
+                                   int32_t tileWidth, int32_t tileHeight, int32_t wholeWidth,
+                                   int32_t wholeHeight) {
+    int32_t codes = 0;
+    for (int32_t row = 0; row < shape.rows; ++row) {
+        const int32_t inTileY = row % tileHeight;
+        if (inTileY == 0 || inTileY == tileHeight - 1)
+            continue;
+        for (int32_t column = row < wholeHeight ? wholeWidth : 0; column < shape.columns;
+             ++column) {
+            const int32_t inTileX = column % tileWidth;
+            if (inTileX != 0 && inTileX != tileWidth - 1 && pixels[row * rowBytes + column] != 0)
+                ++codes;
+        }
+    }
+    if (codes > 0)
+        ReportWarning("%d cube codes lie in part tiles at the right or bottom edge of the layout "
+                      "sheet, which only whole tiles of %d x %d pixels are read from: they are "
+                      "ignored",
+                      codes, tileWidth, tileHeight);
 }
 
-bool ReadLayoutSheet(const Bitmap* sheet, const char* shownName) {
+bool ReadLayoutSheet(const Bitmap* sheet, const char* shownName, const char* standInFor) {
+    const SheetRefusal refuse{shownName, standInFor};
     SheetShape shape = ShapeOf(sheet);
     if (shape.columns == 0) {
-        ReportError("%s: it is not an 8-bit image of cube codes", Refused(shownName).c_str());
+        refuse("it is not an 8-bit image of cube codes");
         return false;
     }
     const uint8_t* pixels = BitmapPixels(sheet);
@@ -56,9 +98,8 @@ bool ReadLayoutSheet(const Bitmap* sheet, const char* shownName) {
     while (1 + innerDepth < shape.rows && pixels[(1 + innerDepth) * rowBytes] != 0)
         ++innerDepth;
     if (innerWidth == 0 || innerDepth == 0) {
-        ReportError("%s: the first tile has no %s (pixel %s of the frame is 0)",
-                    Refused(shownName).c_str(), innerWidth == 0 ? "width" : "depth",
-                    innerWidth == 0 ? "(1, 0)" : "(0, 1)");
+        refuse("the first tile has no %s (pixel %s of the frame is 0)",
+               innerWidth == 0 ? "width" : "depth", innerWidth == 0 ? "(1, 0)" : "(0, 1)");
         return false;
     }
 
@@ -67,16 +108,19 @@ bool ReadLayoutSheet(const Bitmap* sheet, const char* shownName) {
     int32_t tilesPerRow = shape.columns / tileWidth;
     int32_t slices = tilesPerRow * (shape.rows / tileHeight);
     if (slices == 0) {
-        ReportError("%s: no whole tile of %d x %d pixels (with its frame) fits the %d x %d image",
-                    Refused(shownName).c_str(), tileWidth, tileHeight, shape.columns, shape.rows);
+        refuse("no whole tile of %d x %d pixels (with its frame) fits "
+               "the %d x %d image",
+               tileWidth, tileHeight, shape.columns, shape.rows);
         return false;
     }
     if (innerWidth > INT16_MAX || innerDepth > INT16_MAX || slices > INT16_MAX ||
         !CreateWorldGrid(int16_t(innerWidth), int16_t(slices), int16_t(innerDepth))) {
-        ReportError("%s: a grid of %d x %d x %d cells cannot be made", Refused(shownName).c_str(),
-                    innerWidth, slices, innerDepth);
+        refuse("a grid of %d x %d x %d cells cannot be made", innerWidth, slices, innerDepth);
         return false;
     }
+
+    ReportCodesInPartTiles(pixels, rowBytes, shape, tileWidth, tileHeight, tilesPerRow * tileWidth,
+                           (shape.rows / tileHeight) * tileHeight);
 
     WorldLayout* layout = World().CurrentLayout;
     for (int32_t k = 0; k < slices; ++k) {

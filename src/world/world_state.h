@@ -42,6 +42,7 @@ struct WorldState {
     ActorList* Actors = nullptr;
     ActorLimitCounts ActorLimits;
     LayoutSource CurrentLayoutSource;
+    int32_t LayoutImagesRead = 0; // each replaces the grid the one before it made
 
     WorldState() = default;
     // The layout and camera pointers point into the record itself.

@@ -1,5 +1,5 @@
-// The message loop with a tick of the test's own: three ticks after every message taken,
-// the ticks that still follow a right button press, none for WM_QUIT, none while the About
+// The message loop with a tick of the test's own: three ticks after every message taken but
+// a right button press, one set for a run of queued keys, none for WM_QUIT, none while the About
 // box is open, and the accelerators in front of the window procedure.
 #include <string>
 #include <vector>
@@ -58,21 +58,69 @@ class MessageLoopTest : public ShellTest {
     }
 };
 
-TEST_F(MessageLoopTest, TicksStillFollowTheRightButtonPress) {
+// A press ends the loop as soon as it is queued, ahead of the messages before it, with no
+// frame after it: the ticks of the messages before it would each wait for the display.
+TEST_F(MessageLoopTest, ARightButtonPressEndsTheLoopAheadOfWhatIsQueued) {
     HWND window = MakeMainWindow();
     PostMessageA(window, WM_KEYUP, 'A', 1);
     PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(30, 40));
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 40));
     PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 40));
     PostMessageA(window, WM_KEYUP, 'B', 1); // never read
 
     const int code = RunCountedLoop();
-    EXPECT_EQ(MessagesWithThreeTicks(),
-              (std::vector<UINT>{WM_KEYUP, WM_MOUSEMOVE, WM_RBUTTONDOWN}));
+    EXPECT_TRUE(Log.messages.empty()) << Log.messages.size() << " ticks";
     EXPECT_EQ(code, 0) << "a normal end, not the button message's wParam";
-    EXPECT_EQ(MainInput.mouseX, 30);
+    EXPECT_EQ(MainInput.mouseX, 0) << "the move queued before the press is never handled";
     // The loop stopped before reading WM_QUIT or anything behind the press.
     EXPECT_TRUE(PeekPending(nullptr, WM_QUIT));
+    EXPECT_TRUE(PeekPending(window, WM_MOUSEMOVE));
     EXPECT_TRUE(PeekPending(window, WM_KEYUP));
+}
+
+// A quit asked for while the level loaded (a right-click during a wait for a click) ends the
+// program before its first frame.
+TEST_F(MessageLoopTest, AQuitFromLoadingEndsTheLoopBeforeAnyTick) {
+    HWND window = MakeMainWindow();
+    QuitRequested = 1;
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(30, 40));
+    EXPECT_EQ(RunCountedLoop(), 0);
+    EXPECT_TRUE(Log.messages.empty());
+    EXPECT_TRUE(PeekPending(window, WM_MOUSEMOVE));
+}
+
+// 200 key presses, each a down, a character and an up, queued at once.
+void PostKeyBurst(HWND window) {
+    for (int i = 0; i < 200; ++i) {
+        const WPARAM key = 'A' + i % 26;
+        PostMessageA(window, WM_KEYDOWN, key, 1);
+        PostMessageA(window, WM_CHAR, key, 1);
+        PostMessageA(window, WM_KEYUP, key, 1);
+    }
+}
+
+// The keys all put the camera back alike, so they share one set of ticks, and what follows
+// them has its own.
+TEST_F(MessageLoopTest, AQueuedBurstOfKeysSharesOneSetOfTicks) {
+    HWND window = MakeMainWindow();
+    camera.position = Vector3{1, 2, 3};
+    PostKeyBurst(window);
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(30, 40));
+    Log.afterTick = [] {
+        if (Application.lastMessage.message == WM_MOUSEMOVE && Log.messages.size() % 3 == 0)
+            QuitRequested = 1;
+    };
+    RunCountedLoop();
+    EXPECT_EQ(camera.position.x, IntToFixed(16)) << "the keys reached the window";
+    EXPECT_EQ(MessagesWithThreeTicks(), (std::vector<UINT>{WM_KEYUP, WM_MOUSEMOVE}));
+}
+
+TEST_F(MessageLoopTest, ARightClickBehindABurstOfKeysEndsTheLoopWithNoTick) {
+    HWND window = MakeMainWindow();
+    PostKeyBurst(window);
+    PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(30, 40));
+    EXPECT_EQ(RunCountedLoop(), 0);
+    EXPECT_TRUE(Log.messages.empty()) << Log.messages.size() << " ticks";
 }
 
 TEST_F(MessageLoopTest, NoTicksRunForQuit) {

@@ -6,11 +6,14 @@
 #include "deflang/definition_state.h"
 #include "deflang/keyword_table.h"
 #include "deflang/print_statement.h"
+#include "deflang/statements.h"
 #include "platform/platform_setup.h"
 #include "shell/app_state.h"
 #include "shell/screen.h"
 #include "shell/screen_state.h"
 #include "shell/start_up.h"
+
+#include <string>
 
 namespace {
 
@@ -57,6 +60,34 @@ TEST_F(PrintWaitTest, ARightClickEndsTheWaitAndLeavesTheQuit) {
     // A later wait ends at once.
     RunPrint("WAITCLICK\r}\r");
     EXPECT_TRUE(PeekPending(nullptr, WM_QUIT));
+}
+
+// A right-click or a close during one wait ends the level's run there: no later statement
+// runs (the DEFINE behind the waits defines nothing) and nothing more is shown, however
+// many waits are left. A window that Exit destroyed shows nothing in any case.
+void ExpectTheRunEndsAtTheFirstWait(HWND window) {
+    std::string level;
+    for (int i = 0; i < 50; ++i)
+        level += "PRINT {\r STRING \"Wait\"\r WAITCLICK\r}\rWAITCLICK {\r}\r";
+    level += "DEFINE {\r VALUE After 7\r}\r";
+    const uint64_t shownBefore = PresentationCount(window);
+    TextCursor cursor = level.c_str();
+    RunStatements(cursor);
+    if (window != nullptr) {
+        EXPECT_EQ(PresentationCount(window), shownBefore + 1) << "shown only before the wait";
+    }
+    TextCursor after = "After";
+    EXPECT_EQ(LookupKeyword(after), 0) << "the DEFINE behind the waits ran";
+}
+
+TEST_F(PrintWaitTest, ARightClickDuringAWaitEndsTheRunOfTheStatements) {
+    PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    ExpectTheRunEndsAtTheFirstWait(window);
+}
+
+TEST_F(PrintWaitTest, FileExitDuringAWaitEndsTheRunOfTheStatements) {
+    PostMessageA(window, WM_COMMAND, 106, 0);
+    ExpectTheRunEndsAtTheFirstWait(nullptr);
 }
 
 TEST_F(PrintWaitTest, ClosingTheWindowEndsTheWaitAndKeepsTheQuitForTheLoop) {

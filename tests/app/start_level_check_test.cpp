@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -38,10 +39,12 @@ class StartLevelCheckTest : public ShellTest {
         SetExhaustionNotice(nullptr);
         SetContentDirectory("");
         fs::remove_all(content);
+        fs::remove(OutsideFile());
         ShellTest::TearDown();
     }
 
   public:
+    fs::path OutsideFile() const { return content.string() + ".outside.DEF"; }
     void Write(const std::string& text) {
         std::ofstream(definitions / "Level01.DEF", std::ios::binary) << text;
     }
@@ -64,6 +67,18 @@ TEST_F(StartLevelCheckTest, TellsWhyTheLevelCannotBeStarted) {
         {"empty", [](StartLevelCheckTest* t) { t->Write(""); }, StartLevelProblem::Empty,
          "is empty"},
         {"one blank", [](StartLevelCheckTest* t) { t->Write(" "); }, StartLevelProblem::None, ""},
+        {"a FIFO",
+         [](StartLevelCheckTest* t) {
+             ASSERT_EQ(mkfifo((t->definitions / "Level01.DEF").c_str(), 0600), 0);
+         },
+         StartLevelProblem::Special, "is no plain file"},
+        {"a link out of the content directory",
+         [](StartLevelCheckTest* t) {
+             const fs::path outside = t->OutsideFile();
+             std::ofstream(outside) << "PRINT {\r}\r";
+             fs::create_symlink(outside, t->definitions / "Level01.DEF");
+         },
+         StartLevelProblem::Outside, "leads out of the content directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

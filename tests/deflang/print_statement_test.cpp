@@ -93,10 +93,11 @@ TEST_F(PrintStatementTest, WaitsForTheButtonToGoDownAndUp) {
     EXPECT_TRUE(gButton.empty());
 }
 
+// Once the program ends nothing more is shown and no later statement runs.
 TEST_F(PrintStatementTest, AWaitEndsWhenTheProgramEnds) {
     gPumpKeepsRunning = false;
-    Run("PRINT {\r WAITCLICK\r}\r");
-    const std::vector<std::string> expected = {"clear 8,16", "present", "pump", "present"};
+    Run("PRINT {\r WAITCLICK\r STRING \"a\"\r WAITCLICK\r}\rPRINT {\r STRING \"b\"\r}\r");
+    const std::vector<std::string> expected = {"clear 8,16", "present", "pump", "text a@8,18"};
     EXPECT_EQ(gEvents, expected);
 }
 

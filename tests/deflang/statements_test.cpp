@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <pthread.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -253,6 +254,35 @@ TEST_F(InsertionTest, DeepChainsAndManyFilesRunWhole) {
     WriteDefinition("Level01", level);
     RunDefinitionFile("Level01");
     EXPECT_EQ(gItems.size(), 300u);
+    EXPECT_TRUE(gFindings.empty());
+    EXPECT_EQ(CheckArena(), nullptr);
+}
+
+// The chain's files are kept off the stack: 4,096 of them run on a thread of a 512 KB stack,
+// where a chain held on the stack would need several megabytes.
+TEST_F(InsertionTest, ADeepChainRunsOnASmallStack) {
+    const int depth = kMaxFilesPerRun;
+    for (int i = 0; i < depth; ++i) {
+        const std::string next = i + 1 < depth ? Insert("Chain" + std::to_string(i + 1)) : "";
+        WriteDefinition("Chain" + std::to_string(i), next + Thing(i));
+    }
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 512 * 1024), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void*) -> void* {
+                      RunDefinitionFile("Chain0");
+                      return nullptr;
+                  },
+                  nullptr),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    ASSERT_EQ(gItems.size(), size_t(depth));
+    EXPECT_EQ(gItems.front(), depth - 1) << "the innermost file ran first";
+    EXPECT_EQ(gItems.back(), 0);
     EXPECT_TRUE(gFindings.empty());
     EXPECT_EQ(CheckArena(), nullptr);
 }

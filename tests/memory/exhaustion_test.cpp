@@ -1,5 +1,6 @@
-// The fixed limits of the arena: free space, tree nodes and entries. Running out stops the
-// program with a message naming what ran out; entries grow while the arena has room.
+// The fixed limits of the arena: free space, tree nodes and entries. Running out of space
+// stops the program with a message naming what ran out; entries grow while the arena has
+// room; a full node pool keeps a freed block taken.
 #include "arena_fixture.h"
 
 #include <cstdio>
@@ -51,19 +52,43 @@ std::vector<void*> SpacedFreeRanges(int ranges) {
     return blocks;
 }
 
-TEST_F(ArenaDeathTest, FullNodePoolStopsTheProgram) {
+// A freed block whose range would need a node while every node is in use stays taken, entry
+// and all, and is counted; the arena stays whole and the program goes on.
+TEST_F(ArenaTest, AFreeThatWouldNeedANodeOfAFullPoolKeepsTheBlock) {
     std::vector<void*> blocks = SpacedFreeRanges(kTreeNodeCapacity);
     // The root holds one slot, so 1,023 separate ranges below it fill the pool.
     for (int i = 0; i < kTreeNodeCapacity - 1; ++i) {
         FreeBlock(blocks[2 * i]);
     }
     EXPECT_EQ(arena().nodesInUse, kTreeNodeCapacity - 1);
+    EXPECT_EQ(CurrentArenaShortfalls().keptBlocks, 0);
+    void* kept = blocks[2 * (kTreeNodeCapacity - 1)];
+    FreeBlock(kept);
+    EXPECT_TRUE(IsLiveBlock(kept));
+    EXPECT_EQ(CurrentArenaShortfalls().keptBlocks, 1);
+    EXPECT_EQ(CurrentArenaShortfalls().keptBytes, kBackLink);
+    EXPECT_EQ(arena().nodesInUse, kTreeNodeCapacity - 1);
     EXPECT_STREQ(CheckArena(), nullptr);
-    EXPECT_EXIT(FreeBlock(blocks[2 * (kTreeNodeCapacity - 1)]), kStopped,
-                "^Quarvelin: free-range node pool exhausted: all 1,024 nodes are in use\n$");
-    // A range that joins two neighbours needs no node and frees one.
+    // A range that joins two neighbours needs no node and frees one; then the kept block can
+    // be given back.
     FreeBlock(blocks[1]);
     EXPECT_EQ(arena().nodesInUse, kTreeNodeCapacity - 2);
+    FreeBlock(kept);
+    EXPECT_FALSE(IsLiveBlock(kept));
+    EXPECT_EQ(CurrentArenaShortfalls().keptBlocks, 1);
+    EXPECT_STREQ(CheckArena(), nullptr);
+}
+
+// Each refused question is counted with the bytes it asked for, rounding and back-links in.
+TEST_F(ArenaTest, RefusedPlacementsAreCountedWithWhatTheyAsked) {
+    EXPECT_TRUE(ArenaCanPlace(100));
+    EXPECT_EQ(CurrentArenaShortfalls().refusals, 0);
+    const int32_t sizes[] = {13, kManagedBytes};
+    EXPECT_FALSE(ArenaCanPlaceAll(sizes, 2));
+    EXPECT_EQ(CurrentArenaShortfalls().refusals, 1);
+    EXPECT_EQ(CurrentArenaShortfalls().lastRefusedBytes, 16 + kManagedBytes + 2 * kBackLink);
+    EXPECT_EQ(ArenaLongestFreeRange(), rootFree());
+    EXPECT_EQ(ArenaFreeRanges(), 1);
 }
 
 TEST_F(ArenaTest, EntriesGrowByAFurtherMasterBlockFromTheReserve) {
