@@ -23,6 +23,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--fullscreen", options.fullScreen, "start full screen (F11 toggles)");
     app.add_flag("--warnings", options.warnings,
                  "print the level's findings to standard error while it loads");
+    app.add_flag("--watch", options.watch,
+                 "reload the level whenever a file under the content directory changes");
     app.set_version_flag("--version", std::string("quarvelin ") + kProgramVersion);
     try {
         app.parse(argc, argv);

@@ -1,5 +1,6 @@
 // The program's command line:
-//   quarvelin [--content DIR] [--level NAME] [--fullscreen] [--warnings] [--help] [--version]
+//   quarvelin [--content DIR] [--level NAME] [--fullscreen] [--warnings] [--watch] [--help]
+//             [--version]
 // Read before any window opens; the desktop toolkit is given none of it.
 #pragma once
 
@@ -11,6 +12,7 @@ struct CommandLine {
     std::string level = "Level01";
     bool fullScreen = false;
     bool warnings = false;
+    bool watch = false; // reload whenever a file under the content directory changes
 };
 
 // The options, or the exit status when the program should end at once: 0 after --help or

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     ListenToLevelFindings(options.warnings);
     InstallWindowedShell();
     SetStartFullScreen(options.fullScreen);
+    SetStartWorkbench(options.watch);
     char noCommandLine[] = "";
     return WinMain(instance, nullptr, noCommandLine, SW_SHOWNORMAL);
 }

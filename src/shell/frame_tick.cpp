@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 #include "shell/input_state.h"
 #include "shell/screen.h"
+#include "shell/shell_host.h"
 #include "world/world_draw.h"
 #include "world/world_layout.h"
 
@@ -69,8 +70,12 @@ void FrameTick() {
     Camera* camera = World().MainCamera;
     camera->heading = DriftHeading(camera->heading);
     const MousePosition mouse = GetMousePosition();
-    MoveCameraByMouse(camera, MouseOffsetFromCentre(&Screen().WindowRect, mouse.x, mouse.y),
-                      IsLeftButtonDown() != 0);
+    const ShellHost& host = CurrentShellHost();
+    const bool held = host.holdCameraInput != nullptr && host.holdCameraInput();
+    MoveCameraByMouse(camera,
+                      held ? MouseOffset{}
+                           : MouseOffsetFromCentre(&Screen().WindowRect, mouse.x, mouse.y),
+                      !held && IsLeftButtonDown() != 0);
     DrawWorldFrame(World());
     PresentScreen();
 }

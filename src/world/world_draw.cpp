@@ -13,9 +13,16 @@
 
 namespace {
 
-// The sink's context is the view the faces are drawn in.
-void TakeFace(const WorldFace* face, void* view) {
-    DrawWorldFace(face, *static_cast<const FaceView*>(view));
+// The sink's context: the view the faces are drawn in and the count of them.
+struct DrawnFaces {
+    FaceView view;
+    int32_t count = 0;
+};
+
+void TakeFace(const WorldFace* face, void* context) {
+    auto* drawn = static_cast<DrawnFaces*>(context);
+    ++drawn->count;
+    DrawWorldFace(face, drawn->view);
 }
 
 // The rasteriser draws into the camera's target, limited by its clip rectangle, and turns
@@ -36,9 +43,11 @@ void DrawWorldFace(const WorldFace* face, const FaceView& view) {
 
 void DrawWorldBox(WorldLayout* layout, const Camera* camera, ActorList* actors,
                   const Box3* viewBox) {
-    FaceView view = CameraFaceView(camera);
-    const FaceSink sink{TakeFace, &view};
+    DrawnFaces drawn{CameraFaceView(camera)};
+    const FaceSink sink{TakeFace, &drawn};
     EmitWorldBox(layout, camera, actors, viewBox, &sink);
+    if (bound_state::world != nullptr)
+        World().FacesDrawn = drawn.count;
 }
 
 void DrawWorld(WorldLayout* layout, const Camera* camera, ActorList* actors) {

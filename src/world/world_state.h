@@ -26,6 +26,7 @@ struct WorldState {
     int16_t ActorTypeCount = 0;
     ActorList* Actors = nullptr;
     ActorLimitCounts ActorLimits;
+    int32_t FacesDrawn = 0; // faces handed to the rasteriser by the last world drawn
 
     WorldState() = default;
     // The layout and camera pointers point into the record itself.

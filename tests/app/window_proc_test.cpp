@@ -75,7 +75,7 @@ TEST_F(WindowProcTest, DestroyPostsQuitWithCodeZero) {
 }
 
 TEST_F(WindowProcTest, AnyKeyPutsTheCameraAtItsStartKeepingTheHeading) {
-    const WPARAM keys[] = {'A', VK_SPACE, VK_ESCAPE, VK_F1 + 1, VK_LEFT};
+    const WPARAM keys[] = {'A', VK_SPACE, VK_TAB, VK_F1 + 1, VK_LEFT};
     for (WPARAM key : keys) {
         SCOPED_TRACE(key);
         camera.position = kSomewhere;
@@ -134,10 +134,9 @@ TEST_F(WindowProcTest, UnhandledCommandsPassToTheDefaultProcedure) {
         boxShown = true;
         return IDOK;
     });
-    const int ids[] = {
-        kCommandNew,        kCommandOpen,  kCommandSave, kCommandSaveAs, kCommandPrint,
-        kCommandPrintSetup, kCommandUndo,  kCommandCut,  kCommandCopy,   kCommandPaste,
-        kCommandPasteLink,  kCommandLinks, 999};
+    const int ids[] = {kCommandNew,        kCommandSave,      kCommandSaveAs, kCommandPrint,
+                       kCommandPrintSetup, kCommandUndo,      kCommandCut,    kCommandCopy,
+                       kCommandPaste,      kCommandPasteLink, kCommandLinks,  999};
     for (int id : ids) {
         SCOPED_TRACE(id);
         EXPECT_EQ(MainWindowProc(window, WM_COMMAND, static_cast<WPARAM>(id), 0),

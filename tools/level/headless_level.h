@@ -6,23 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/layout_census.h"
+
 struct LevelFindings {
     std::vector<std::string> lines; // FILE:LINE: error|warning: message
     int errors = 0;
     int warnings = 0;
-};
-
-// What the layout held once the level's files had run, before actors left their cells.
-struct LayoutCensus {
-    int sizeX = 0;
-    int sizeY = 0;
-    int sizeZ = 0;
-    int cubes = 0;      // cells of codes 1 to 127
-    int actorCells = 0; // cells of codes 128 to 255
-    bool hasStart = false;
-    int startX = 0; // the first cell of code 1, z outermost, then y, then x
-    int startY = 0;
-    int startZ = 0;
 };
 
 // Runs start-up for the level; findings go into *findings while it loads. The census is

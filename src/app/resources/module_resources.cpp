@@ -19,7 +19,7 @@ constexpr MenuItemResource kFileItems[] = {
     {kCommandPrint, "&Print...", true},
     {kCommandPrintSetup, "P&rint Setup...", true},
     {0, nullptr, false},
-    {kCommandExit, "E&xit", false},
+    {kCommandExit, "E&xit\tCtrl+Q", false},
 };
 
 constexpr MenuItemResource kEditItems[] = {
@@ -34,16 +34,31 @@ constexpr MenuItemResource kEditItems[] = {
 };
 
 constexpr MenuItemResource kHelpItems[] = {
-    {kCommandHelpContents, "&Contents", false},
+    {kCommandHelpContents, "&Contents\tF1", false},
     {kCommandHelpSearch, "&Search for Help On...", false},
     {kCommandHelpOnHelp, "&How to Use Help", false},
     {0, nullptr, false},
-    {kCommandAbout, "&About Tessary...", false},
+    {kCommandAbout, "&About Tessary...\tAlt+?", false},
+};
+
+constexpr MenuItemResource kViewItems[] = {
+    {kCommandReload, "&Reload\tF5", false},
+    {kCommandReloadAtStart, "Reload at the &Start Cell\tShift+F5", false},
+    {kCommandWatch, "&Watch the Content Files", false},
+    {0, nullptr, false},
+    {kCommandFindings, "&Findings...", false},
+    {kCommandOverlay, "&Overlay\tF3", false},
+    {0, nullptr, false},
+    {kCommandFullScreen, "F&ull Screen\tF11", false},
+    {kCommandScreenshot, "Save &Picture\tF12", false},
+    {0, nullptr, false},
+    {kCommandHoldCamera, "&Hold the camera when the cursor is away", false},
 };
 
 constexpr MenuPopupResource kPopups[] = {
     {"&File", kFileItems},
     {"&Edit", kEditItems},
+    {"&View", kViewItems},
     {"&Help", kHelpItems},
 };
 
@@ -53,6 +68,12 @@ constexpr AcceleratorResource kAccelerators[] = {
     {FVIRTKEY, VK_F1, kCommandHelpContents},
     {FALT, '?', kCommandAbout},
     {FALT, '/', kCommandAbout},
+    // The author's keys are taken here, before they reach the window as keys that put the
+    // camera back at its start.
+    {FVIRTKEY, VK_F5, kCommandReload},
+    {FVIRTKEY | FSHIFT, VK_F5, kCommandReloadAtStart},
+    {FVIRTKEY, VK_F3, kCommandOverlay},
+    {FVIRTKEY | FCONTROL, 'Q', kCommandExit},
 };
 
 constexpr AcceleratorTableResource kAcceleratorTables[] = {{kTessaryResourceName, kAccelerators}};
