@@ -8,9 +8,12 @@
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -58,6 +61,32 @@ class FindingsWindow : public QWidget {
   private:
     QTreeWidget* list_ = nullptr;
 };
+
+void PlaceBesideOwner(QWidget& window) {
+    const QWidget* owner = window.parentWidget();
+    const QScreen* screen = owner != nullptr ? owner->screen() : nullptr;
+    if (owner == nullptr || screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = owner->frameGeometry();
+    const QSize size = window.size();
+    const QPoint candidates[] = {
+        {frame.right() + 8, frame.top()},
+        {frame.left(), frame.bottom() + 8},
+        {frame.left() - 8 - size.width(), frame.top()},
+        {frame.left(), frame.top() - 8 - size.height()},
+    };
+    for (const QPoint& at : candidates) {
+        if (area.contains(QRect(at, size))) {
+            window.move(at);
+            return;
+        }
+    }
+    // No room beside it: at the bottom of the screen, over as little of the picture as can be.
+    window.move(
+        std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - size.width())),
+        std::max(area.top(), area.bottom() - size.height()));
+}
 
 QPointer<FindingsWindow>& TheFindingsWindow() {
     static QPointer<FindingsWindow> window;
@@ -107,8 +136,13 @@ void ShowFindingsWindow(bool show) {
         window->hide();
         return;
     }
-    // Shown without taking the focus from the picture, so that flying goes on.
+    // Shown without taking the focus from the picture, so that flying goes on, and the first
+    // time beside its owner (or below it) rather than over the picture.
     window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (!window->property("placed").toBool()) {
+        window->setProperty("placed", true);
+        platform::PlaceBesideOwner(*window);
+    }
     window->show();
     window->raise();
 }

@@ -90,6 +90,20 @@ TEST_F(WindowProcTest, AnyKeyPutsTheCameraAtItsStartKeepingTheHeading) {
     EXPECT_TRUE(SamePosition(camera.position, {IntToFixed(16), IntToFixed(4), IntToFixed(4)}));
 }
 
+TEST_F(WindowProcTest, FullScreenKeysLeaveTheCameraWhereItIs) {
+    const struct {
+        WPARAM key;
+        bool fullScreenAfter;
+    } presses[] = {
+        {VK_F11, true}, {VK_ESCAPE, false}, {VK_ESCAPE, false}, {VK_F11, true}, {VK_F11, false}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.key);
+        EXPECT_EQ(MainWindowProc(window, WM_KEYDOWN, press.key, 1), 0);
+        EXPECT_EQ(IsFullScreen(window) != 0, press.fullScreenAfter);
+        EXPECT_TRUE(SamePosition(camera.position, kSomewhere));
+    }
+}
+
 TEST_F(WindowProcTest, MouseMessagesKeepTheInputState) {
     EXPECT_EQ(MainWindowProc(window, WM_MOUSEMOVE, 0, MAKELPARAM(100, static_cast<WORD>(-5))), 0);
     EXPECT_EQ(GetMousePosition().x, 100);

@@ -112,8 +112,14 @@ kept_place() {
         differing=$(compare -metric AE "$work/now.png" "$work/away.png" null: 2>&1) && [ "$differing" = 0 ]
 }
 wait_for 20 kept_place || fail "F5, F3 or Escape moved the camera ($differing pixels differ)"
-xdotool key --window "$main_window" space
-wait_for 20 same_picture "$work/pcx_edit.png" || fail "a key did not put the camera back at its start"
+# Shift+F5: the start cell, after the greeting's wait for a click.
+xdotool key --window "$main_window" shift+F5
+greeting() { import -window root "$work/shot.png" 2> /dev/null &&
+    [ "$(convert "$work/shot.png" -crop "640x40+$left+$client_top" +repage -format "%[fx:int(255*maxima)]" info:)" -ge 64 ] &&
+    [ "$(convert "$work/shot.png" -crop "640x300+$left+$((client_top + 100))" +repage -format "%[fx:int(255*maxima)]" info:)" -le 8 ]; }
+wait_for 20 greeting || fail "Shift+F5 did not show the greeting"
+xdotool click 1
+wait_for 20 same_picture "$work/pcx_edit.png" || fail "Shift+F5 did not put the camera back at its start"
 
 # A resize about the resting cursor, and back: the camera stays at its start.
 xdotool windowsize "$main_window" $((width + 160)) $((height + 120))
