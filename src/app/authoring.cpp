@@ -12,6 +12,7 @@
 
 #include "app/level_findings.h"
 #include "app/resources/resource_ids.h"
+#include "app/windowed_shell.h"
 #include "platform/authoring_api.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
@@ -307,8 +308,7 @@ bool HoldsCamera() {
 bool CameraInputHeld() {
     if (!gBench.holdCamera)
         return false;
-    HWND window = Application.mainWindow;
-    return !IsWindowTakingInput(window) || !IsCursorOverClient(window);
+    return !IsWindowTakingInput(Application.mainWindow) || !CursorOverPicture();
 }
 
 void ToggleOverlay(HWND window) {

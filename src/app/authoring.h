@@ -39,7 +39,8 @@ void SetWatching(HWND window, bool on);
 bool IsWatching();
 void SetHoldCamera(HWND window, bool on);
 bool HoldsCamera();
-// The frame tick's hold: true while the hold is on and the user is not flying.
+// The frame tick's hold: true while the hold is on and the user is not flying (the window
+// inactive, a menu open, a dialog or the help window in front, the cursor off the picture).
 bool CameraInputHeld();
 
 // F3's overlay, brought up to date after each presentation; a note shown for two seconds.

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/authoring.h"
+#include "platform/authoring_api.h"
 #include "platform/platform_setup.h"
 #include "shell/app_state.h"
 #include "shell/screen.h"
@@ -168,6 +169,20 @@ int StretchToWindow(HDC dc, int destX, int destY, int destWidth, int destHeight,
     return StretchDIBits(dc, destX, destY, destWidth, destHeight, sourceX, sourceY, sourceWidth,
                          sourceHeight, DibPixels(header),
                          reinterpret_cast<const BITMAPINFO*>(header), colourUse, rasterOperation);
+}
+
+bool CursorOverPicture() {
+    HWND window = Application.mainWindow;
+    RECT client;
+    POINT at;
+    if (!IsCursorOverClient(window) || !GetClientRect(window, &client) || !GetCursorPos(&at) ||
+        !ScreenToClient(window, &at))
+        return false;
+    if (!IsFullScreen(window))
+        return true;
+    const PictureRect picture = CentredPicture(client.right, client.bottom);
+    return at.x >= picture.x && at.y >= picture.y && at.x < picture.x + picture.width &&
+           at.y < picture.y + picture.height;
 }
 
 bool PumpPendingMessages() {

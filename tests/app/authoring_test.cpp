@@ -317,11 +317,22 @@ TEST_F(AuthoringTest, TheHoldKeepsTheCameraStillWhileTheCursorIsAway) {
     POINT origin{0, 0};
     ScreenToClient(window, &origin);
     SetCursorPos(-origin.x + client.right / 2, -origin.y + client.bottom / 2);
-    if (IsWindowTakingInput(window)) {
-        EXPECT_FALSE(CameraInputHeld());
-        FrameTick();
-        EXPECT_FALSE(SamePosition(CameraPosition(), held));
-    }
+    ASSERT_TRUE(IsWindowTakingInput(window)) << "the shown window is the active one";
+    EXPECT_FALSE(CameraInputHeld());
+    FrameTick();
+    EXPECT_FALSE(SamePosition(CameraPosition(), held));
+
+    // In full screen the black bands round the picture count as away from it.
+    SetFullScreen(window, TRUE);
+    GetClientRect(window, &client);
+    ASSERT_GT(client.bottom, 2 * kScreenHeight) << "the screen leaves room for bands";
+    origin = POINT{0, 0};
+    ScreenToClient(window, &origin);
+    SetCursorPos(-origin.x + client.right / 2, -origin.y + 2);
+    EXPECT_TRUE(CameraInputHeld());
+    SetCursorPos(-origin.x + client.right / 2, -origin.y + client.bottom / 2);
+    EXPECT_FALSE(CameraInputHeld());
+    SetFullScreen(window, FALSE);
 
     SetHoldCamera(window, false);
     EXPECT_FALSE(IsMenuItemChecked(window, kCommandHoldCamera));

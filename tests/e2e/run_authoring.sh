@@ -96,9 +96,17 @@ wait_for 10 same_picture "$work/broken.png" ||
 sed -i 's/FILENAME "Room:Nowhere"/FILENAME "Room:Stone"/' "$defs/Level01.DEF"
 wait_for 20 found_title '^Findings: 0 errors, 0 warnings$' || fail "the mended level's findings are not empty"
 
-# Fly away from the start, then rest at the centre.
+# Fly away from the start. Without the hold, a cursor that leaves the window leaves its last
+# position driving the camera.
 xdotool mousemove $((centre_x + 100)) $((centre_y - 60))
 sleep 0.3
+xdotool mousemove $((left + 700)) $((client_top + 100))
+shot_client "$work/flying1.png"
+sleep 0.5
+shot_client "$work/flying2.png"
+[ "$(compare -metric AE "$work/flying1.png" "$work/flying2.png" null: 2>&1)" != 0 ] ||
+    fail "without the hold the camera stopped when the cursor left the window"
+# Rest at the centre.
 xdotool mousemove "$centre_x" "$centre_y"
 sleep 0.3
 shot_client "$work/away.png"
@@ -146,7 +154,7 @@ program_pid=
 settings=$XDG_CONFIG_HOME/Quarvelin/quarvelin.ini
 grep -q '^holdCamera=0' "$settings" || fail "the hold was not remembered off: $(cat "$settings")"
 sed -i 's/^holdCamera=0/holdCamera=1/' "$settings"
-"$program" --content "$level" > "$work/program.log" 2>&1 &
+"$program" --watch --content "$level" > "$work/program.log" 2>&1 &
 program_pid=$!
 wait_for 200 found_main || fail "the main window did not appear again: $(cat "$work/program.log")"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
@@ -168,6 +176,25 @@ sleep 0.5
 shot_client "$work/held2.png"
 [ "$(compare -metric AE "$work/held1.png" "$work/held2.png" null: 2>&1)" = 0 ] ||
     fail "with the hold on the camera flew on while the cursor was away"
+# Back over the picture it flies; with the focus in another window (the findings window,
+# opened by a broken file) it is held again.
+xdotool mousemove $((centre_x + 100)) $((centre_y - 60))
+shot_client "$work/flying1.png"
+sleep 0.5
+shot_client "$work/flying2.png"
+[ "$(compare -metric AE "$work/flying1.png" "$work/flying2.png" null: 2>&1)" != 0 ] ||
+    fail "with the hold on the camera did not fly over the picture"
+sed -i '0,/FILENAME "Room:Stone"/s//FILENAME "Room:Nowhere"/' "$defs/Level01.DEF"
+wait_for 20 found_title '^Findings: 1 error, 1 warning$' || fail "no findings window in the second run"
+findings=$(xdotool search --onlyvisible --name '^Findings: ' | head -n 1)
+xdotool windowmove "$findings" $((left + width + 10)) 0 windowfocus --sync "$findings"
+sleep 0.3
+shot_client "$work/held1.png"
+sleep 0.5
+shot_client "$work/held2.png"
+[ "$(compare -metric AE "$work/held1.png" "$work/held2.png" null: 2>&1)" = 0 ] ||
+    fail "with the hold on the camera flew on while another window had the focus"
+xdotool windowfocus --sync "$main_window"
 xdotool key --window "$main_window" ctrl+q
 wait_for 100 eval '! kill -0 "$program_pid" 2> /dev/null' || fail "Ctrl+Q did not end the second run"
 program_pid=
