@@ -135,6 +135,20 @@ TEST_F(AuthoringTest, F5KeepsTheCameraAndShowsNoGreetingShiftF5StartsOver) {
     EXPECT_TRUE(SamePosition(CameraPosition(), somewhere));
 }
 
+// F5 pressed while Shift+F5's greeting waits for its click: the engine is not torn down under
+// the level that is running; the second reload runs once the first is done.
+TEST_F(AuthoringTest, AReloadAskedForDuringAReloadFollowsIt) {
+    Start();
+    PostMessageA(window, WM_COMMAND, kCommandReload, 0);
+    Click();
+    Command(kCommandReloadAtStart);
+    EXPECT_FALSE(PeekPending(window, WM_COMMAND)) << "the wait handled the F5";
+    EXPECT_FALSE(ClickPending());
+    EXPECT_EQ(CheckArena(), nullptr);
+    EXPECT_TRUE(SamePosition(CameraPosition(), StartPosition()));
+    FrameTick();
+}
+
 TEST_F(AuthoringTest, ACameraWhoseCellIsGoneGoesToTheStartCell) {
     // Without its world file the level has the default 32 x 32 x 32 grid; the bundled
     // layout is 32 x 8 x 32.

@@ -6,8 +6,9 @@
 # window (its title counts the error, --warnings prints it with its file and line) while the
 # rest still draws; mended, the list is empty. F5, F3, Escape and the other author's keys
 # leave the camera where it is; a resize round a resting cursor does not move it; with the
-# hold on, a cursor outside the window stops it, without the hold it flies on. Ctrl+Q quits
-# with status 0, and the next run opens the window at the size it had.
+# hold on, a cursor outside the window or another window with the focus stops it, without the
+# hold it flies on. Ctrl+Q quits with status 0, and the next run opens the window at the size
+# it had. Full screen (F11) under a resting cursor leaves the camera alone; Escape leaves it.
 #   run_authoring.sh <quarvelin> <quarvelin-level>
 # Exits 77 (skipped) when the display server or the X tools are missing.
 set -uo pipefail
@@ -198,4 +199,50 @@ xdotool windowfocus --sync "$main_window"
 xdotool key --window "$main_window" ctrl+q
 wait_for 100 eval '! kill -0 "$program_pid" 2> /dev/null' || fail "Ctrl+Q did not end the second run"
 program_pid=
+
+# Full screen under a cursor at rest in the middle of the screen: the camera stays at its
+# start; Escape leaves full screen. Full screen is the window manager's to give: one is started, where installed.
+if command -v openbox > /dev/null; then
+    sed -i 's/FILENAME "Room:Nowhere"/FILENAME "Room:Stone"/' "$defs/Level01.DEF"
+    rm -f "$XDG_CONFIG_HOME/Quarvelin/quarvelin.ini"
+    "$tool" render "$level" --ticks 3 --scale 3 --out "$work/start3.png" > /dev/null 2>&1 ||
+        fail "quarvelin-level render (scale 3)"
+    "$program" --content "$level" > "$work/program.log" 2>&1 &
+    program_pid=$!
+    wait_for 200 found_main || fail "the main window did not appear a third time: $(cat "$work/program.log")"
+    place
+    xdotool mousemove "$centre_x" "$centre_y"
+    sleep 0.3
+    xdotool click 1
+    wait_for 50 same_picture "$work/pcx_edit.png" || fail "the third run does not start at the start"
+    openbox > "$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+    # The cursor comes to rest in the middle of the screen, off the window's centre; in full
+    # screen it is the picture's centre. Only a position read again after the change keeps
+    # the camera still: the last mouse message gave a place far from it.
+    xdotool mousemove 512 384
+    xdotool key --window "$main_window" F11
+    full_screen() {
+        eval "$(xdotool getwindowgeometry --shell "$main_window")"
+        [ "$WIDTH" -eq 1024 ] && [ "$HEIGHT" -eq 768 ]
+    }
+    wait_for 50 full_screen || fail "F11 did not make the window full screen"
+    xdotool key --window "$main_window" space
+    sleep 0.5
+    full_same() {
+        import -window root "$work/shot.png" 2> /dev/null &&
+            convert "$work/shot.png" -crop 960x672+32+48 +repage "$work/part.png" &&
+            differing=$(compare -metric AE "$work/part.png" "$work/start3.png" null: 2>&1) &&
+            [ "$differing" = 0 ]
+    }
+    wait_for 20 full_same || fail "full screen under a resting cursor moved the camera ($differing pixels)"
+    xdotool key --window "$main_window" Escape
+    wait_for 50 eval '! full_screen' || fail "Escape did not leave full screen"
+    xdotool key --window "$main_window" ctrl+q
+    wait_for 100 eval '! kill -0 "$program_pid" 2> /dev/null' || fail "Ctrl+Q did not end the third run"
+    program_pid=
+else
+    echo "full screen not tried: openbox is not installed"
+fi
 echo "PASSED"
