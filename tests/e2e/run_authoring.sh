@@ -60,6 +60,8 @@ start_program() {
     "$program" --watch --warnings --content "$level" > "$work/program.log" 2>&1 &
     program_pid=$!
     wait_for 200 found_main || fail "the main window did not appear: $(cat "$work/program.log")"
+    # Room on every side, for the window to grow into.
+    xdotool windowmove --sync "$main_window" 150 120
     place
     # The level waits for a click: given at the centre, where nothing moves the camera.
     xdotool mousemove "$centre_x" "$centre_y"
@@ -123,22 +125,39 @@ kept_place() {
 wait_for 20 kept_place || fail "F5, F3 or Escape moved the camera ($differing pixels differ)"
 # Shift+F5: the start cell, after the greeting's wait for a click.
 xdotool key --window "$main_window" shift+F5
-greeting() { import -window root "$work/shot.png" 2> /dev/null &&
-    [ "$(convert "$work/shot.png" -crop "640x40+$left+$client_top" +repage -format "%[fx:int(255*maxima)]" info:)" -ge 64 ] &&
-    [ "$(convert "$work/shot.png" -crop "640x300+$left+$((client_top + 100))" +repage -format "%[fx:int(255*maxima)]" info:)" -le 8 ]; }
+# greeting [X Y]: the greeting's text at the top of the client area (at X, Y on the screen),
+# black below it.
+greeting() {
+    local x=${1:-$left} y=${2:-$client_top}
+    import -window root "$work/shot.png" 2> /dev/null &&
+        [ "$(convert "$work/shot.png" -crop "640x40+$x+$y" +repage -format "%[fx:int(255*maxima)]" info:)" -ge 64 ] &&
+        [ "$(convert "$work/shot.png" -crop "640x300+$x+$((y + 100))" +repage -format "%[fx:int(255*maxima)]" info:)" -le 8 ]
+}
 wait_for 20 greeting || fail "Shift+F5 did not show the greeting"
 xdotool click 1
 wait_for 20 same_picture "$work/pcx_edit.png" || fail "Shift+F5 did not put the camera back at its start"
 
-# A resize about the resting cursor, and back: the camera stays at its start.
-xdotool windowsize "$main_window" $((width + 160)) $((height + 120))
-xdotool windowmove "$main_window" $((left - 80)) $((client_top - (height - 448) - 60))
-sleep 0.5
-xdotool windowsize "$main_window" "$width" "$height"
-xdotool windowmove "$main_window" "$left" $((client_top - (height - 448)))
-sleep 0.5
-place
-xdotool mousemove "$centre_x" "$centre_y"
+# A resize about the resting cursor: the window grows by as much on every side, so the cursor
+# stays at its centre, but no mouse message says so. It is done while Shift+F5's greeting
+# waits, when no frame runs, so that no frame falls between the size and the move.
+xdotool key --window "$main_window" shift+F5
+wait_for 20 greeting || fail "Shift+F5 did not show the greeting before the resize"
+xdotool windowsize "$main_window" $((width + 160)) $((height + 120)) \
+    windowmove "$main_window" $((left - 80)) $((client_top - (height - 448) - 60))
+wait_for 20 eval '[ "$(xdotool getwindowgeometry "$main_window" | grep -c "$((width + 160))x$((height + 120))")" = 1 ]'
+xdotool click 1
+at_rest() {
+    shot_client "$work/rest1.png" && sleep 0.3 && shot_client "$work/rest2.png" &&
+        [ "$(compare -metric AE "$work/rest1.png" "$work/rest2.png" null: 2>&1)" = 0 ]
+}
+wait_for 10 at_rest || fail "a resize under a resting cursor moved the camera"
+# And back, the same way: the picture is the start's again.
+xdotool key --window "$main_window" shift+F5
+wait_for 20 greeting $((left - 80)) $((client_top - 60)) || fail "Shift+F5 did not show the greeting in the larger window"
+xdotool windowsize "$main_window" "$width" "$height" \
+    windowmove "$main_window" "$left" $((client_top - (height - 448)))
+wait_for 20 eval '[ "$(xdotool getwindowgeometry "$main_window" | grep -c "${width}x$height")" = 1 ]'
+xdotool click 1
 wait_for 20 same_picture "$work/pcx_edit.png" || fail "a resize under a resting cursor moved the camera"
 
 # Quit at another size, which the next run takes up again.
