@@ -5,6 +5,7 @@
 #include "world/world_state.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -96,5 +97,8 @@ int main(int argc, char** argv) {
     InstallWindowedShell();
     ::testing::InitGoogleTest(&argc, argv);
     RunEachTestInAFreshEngine();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
+    return result;
 }
