@@ -89,14 +89,16 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         PostQuitMessage(0);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_F11)
+        if (wParam == VK_F11) {
             ToggleFullScreen(window);
-        else if (wParam == VK_F12)
+        } else if (wParam == VK_F12) {
             WriteScreenshot();
-        else if (wParam == VK_ESCAPE)
-            SetFullScreen(window, FALSE);
-        else
+        } else if (wParam == VK_ESCAPE) {
+            if (IsFullScreen(window)) // a maximised window stays as it is
+                SetFullScreen(window, FALSE);
+        } else {
             PlaceCameraAtStart();
+        }
         return 0;
     case kContentChangedMessage:
         ReloadFromDisk(true, false);
