@@ -3,6 +3,7 @@
 // files now hold; the findings window with the words of quarvelin-level check; the camera
 // held while the cursor is away; the cursor read again when the window changes; another
 // content directory opened; the window's place remembered.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -369,6 +370,31 @@ TEST_F(AuthoringTest, AResizeUnderARestingCursorReadsItAgain) {
     PresentScreen();
     EXPECT_EQ(MainInput.mouseX, 300);
     EXPECT_EQ(MainInput.mouseY, 200);
+}
+
+// The View menu's watch: a save under the content directory comes back as a reload.
+TEST_F(AuthoringTest, TheWatchReloadsWhenAFileChanges) {
+    Start();
+    Command(kCommandWatch);
+    EXPECT_TRUE(IsWatching());
+    EXPECT_TRUE(IsMenuItemChecked(window, kCommandWatch));
+    const std::string level = ReadText(defs / "Level01.DEF");
+    WriteText(defs / "Level01.DEF",
+              level + "NEWTEXTURE Late {\n    FILENAME \"Level01:Nowhere\"\n}\n");
+    MSG message;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool changed = false;
+    while (!changed && std::chrono::steady_clock::now() < deadline)
+        changed = PeekMessageA(&message, window, kContentChangedMessage, kContentChangedMessage,
+                               PM_REMOVE) != 0;
+    ASSERT_TRUE(changed) << "no word of the change";
+    DispatchMessageA(&message);
+    EXPECT_EQ(LevelErrorCount(), 1) << "the reload read the saved file";
+    EXPECT_TRUE(IsFindingsWindowShown());
+
+    Command(kCommandWatch);
+    EXPECT_FALSE(IsWatching());
+    EXPECT_FALSE(IsMenuItemChecked(window, kCommandWatch));
 }
 
 TEST_F(AuthoringTest, OpenChoosesADirectoryThenALevelAndRemembersIt) {
