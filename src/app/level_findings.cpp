@@ -13,6 +13,8 @@ namespace {
 struct Listener {
     bool print = false;
     int errors = 0;
+    int warnings = 0;
+    std::vector<LevelFinding> findings;
 };
 
 Listener gListener;
@@ -28,8 +30,10 @@ std::string ShellQuoted(const std::string& text) {
 
 void Hear(const Diagnostic& finding, void* context) {
     auto* listener = static_cast<Listener*>(context);
-    if (finding.severity == DiagnosticSeverity::Error)
-        ++listener->errors;
+    const bool error = finding.severity == DiagnosticSeverity::Error;
+    ++(error ? listener->errors : listener->warnings);
+    listener->findings.push_back(
+        LevelFinding{error, FindingFile(finding), finding.line, finding.message});
     if (listener->print)
         std::fprintf(stderr, "%s\n", FindingLine(finding, "quarvelin").c_str());
 }
@@ -50,4 +54,22 @@ void AnnounceLevelErrors() {
                  "quarvelin-level check %s --level %s lists them\n",
                  StartLevel(), gListener.errors, gListener.errors == 1 ? "" : "s",
                  ShellQuoted(ContentDirectory()).c_str(), ShellQuoted(StartLevel()).c_str());
+}
+
+void BeginLevelFindings() {
+    gListener.errors = 0;
+    gListener.warnings = 0;
+    gListener.findings.clear();
+}
+
+const std::vector<LevelFinding>& CurrentLevelFindings() {
+    return gListener.findings;
+}
+
+int LevelErrorCount() {
+    return gListener.errors;
+}
+
+int LevelWarningCount() {
+    return gListener.warnings;
 }

@@ -3,8 +3,25 @@
 // one line on standard error pointing the author at the level-author tool.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Installs the listener; with print, every finding goes to standard error as it is made.
 void ListenToLevelFindings(bool print);
 // After the level has loaded: the one line about its errors, when there were any and they
 // were not printed already.
 void AnnounceLevelErrors();
+
+// What the findings window lists: every finding of the last load, in the order made, with
+// the words `quarvelin-level check` prints.
+struct LevelFinding {
+    bool error = false;
+    std::string file; // relative to the content directory, spelt as on disk; "" when none
+    int line = 0;
+    std::string message;
+};
+// Forgets the last load's findings before the next load begins.
+void BeginLevelFindings();
+const std::vector<LevelFinding>& CurrentLevelFindings();
+int LevelErrorCount();
+int LevelWarningCount();

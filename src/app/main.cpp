@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     InstallWindowedShell();
     StartFlightSession();
     SetStartFullScreen(options.fullScreen);
+    SetStartWorkbench(options.watch);
     char noCommandLine[] = "";
     return FinishFlightSession(WinMain(instance, nullptr, noCommandLine, SW_SHOWNORMAL));
 }

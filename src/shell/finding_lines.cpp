@@ -23,10 +23,15 @@ std::string OnDiskName(const char* file) {
 std::string FindingLine(const Diagnostic& finding, const char* fallback) {
     const char* severity = finding.severity == DiagnosticSeverity::Error ? "error" : "warning";
     std::string line;
-    if (finding.file != nullptr && finding.file[0] != 0) {
-        line = OnDiskName(finding.file) + ":" + std::to_string(finding.line);
+    if (const std::string file = FindingFile(finding); !file.empty()) {
+        line = file + ":" + std::to_string(finding.line);
     } else {
         line = fallback;
     }
     return line + ": " + severity + ": " + finding.message;
+}
+
+std::string FindingFile(const Diagnostic& finding) {
+    return finding.file != nullptr && finding.file[0] != 0 ? OnDiskName(finding.file)
+                                                           : std::string();
 }

@@ -9,3 +9,5 @@
 // A finding made while no definition file was being read starts with the fallback
 // ("quarvelin: warning: ...").
 std::string FindingLine(const Diagnostic& finding, const char* fallback);
+// The finding's file as FindingLine names it, or "" when it has none.
+std::string FindingFile(const Diagnostic& finding);

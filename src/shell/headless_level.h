@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/layout_census.h"
+
 struct LevelFindings {
     std::vector<std::string> lines; // FILE:LINE: error|warning: message
     int errors = 0;
@@ -14,19 +16,6 @@ struct LevelFindings {
     // Hears each line as it is found: a level's greeting may wait for a click long before
     // loading ends.
     void (*onLine)(const std::string& line) = nullptr;
-};
-
-// What the layout held once the level's files had run, before actors left their cells.
-struct LayoutCensus {
-    int sizeX = 0;
-    int sizeY = 0;
-    int sizeZ = 0;
-    int cubes = 0;      // cells of codes 1 to 127
-    int actorCells = 0; // cells of codes 128 to 255
-    bool hasStart = false;
-    int startX = 0; // the first cell of code 1, z outermost, then y, then x
-    int startY = 0;
-    int startZ = 0;
 };
 
 // "DX,DY": the cursor's offset from the client area's centre, two whole numbers within the
