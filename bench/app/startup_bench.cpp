@@ -8,12 +8,17 @@
 // Two levels: the bundled content tree, and a tree whose level defines a textured cube type
 // but no layout, so that the default 32 x 32 x 32 random world is drawn. The level's wait for
 // a click is answered by a click queued before start-up.
+//
+// The author's reload (F5) is timed in this process against the cold starts of the same run:
+// from the key taken off the queue to the end of the first new frame, and reported as a
+// ratio to the median cold start of the bundled level.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +27,10 @@
 #include <string>
 #include <vector>
 
+#include "app/level_findings.h"
 #include "default_world_content.h"
 #include "memory/memory.h"
+#include "platform/platform_setup.h"
 #include "shell/app_state.h"
 #include "shell/frame_tick.h"
 #include "shell/start_up.h"
@@ -199,9 +206,61 @@ void BM_StartToFirstFrameDefaultWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrameDefaultWorld)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+char* gSelfArgv[2] = {nullptr, nullptr};
+
+// Runs last: the parent becomes a program of its own for it.
+void BM_ReloadToFirstFrameBundledLevel(benchmark::State& state) {
+    constexpr int kColdStarts = 9;
+    std::vector<double> cold;
+    for (int i = 0; i < kColdStarts; ++i) {
+        double seconds = 0;
+        ChildReport report;
+        if (!TimeOneStart(kBundledContent.string(), &seconds, &report)) {
+            state.SkipWithError("the first-frame child failed");
+            return;
+        }
+        cold.push_back(seconds);
+    }
+    // The window is made once: a class is registered once per process.
+    static const bool opened =
+        OpenMainWindow(StartOffscreenPlatform(gSelfArgv, kBundledContent.string()));
+    if (!opened) {
+        state.SkipWithError("no window");
+        return;
+    }
+    ListenToLevelFindings(false);
+    StartUp();
+    FrameTick();
+    std::vector<double> reloads;
+    for (auto _ : state) {
+        PostMessageA(Application.mainWindow, WM_KEYDOWN, VK_F5, 1);
+        const Clock::time_point start = Clock::now();
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_KEYDOWN) {
+        }
+        TranslateAcceleratorA(Application.mainWindow, Application.accelerators, &message);
+        FrameTick();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        reloads.push_back(seconds);
+    }
+    state.counters["cold_start_ms"] = Median(cold) * 1000;
+    state.counters["reload_to_cold_start"] = Median(reloads) / Median(cold);
+}
+BENCHMARK(BM_ReloadToFirstFrameBundledLevel)
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
+    gSelfArgv[0] = argv[0];
     const Clock::time_point mainEntered = Clock::now();
     if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
         return RunChild(argc, argv, mainEntered);

@@ -23,6 +23,8 @@ void DefineCommandLine(CLI::App* app, CommandLine* options) {
     app->add_flag("--fullscreen", options->fullScreen, "start full screen (F11 toggles)");
     app->add_flag("--warnings", options->warnings,
                   "print the level's findings to standard error while it loads");
+    app->add_flag("--watch", options->watch,
+                  "reload the level whenever a file under the content directory changes");
     app->add_option("--record", options->recordFile,
                     "write the input of every frame tick into FILE, a flight, when the program "
                     "ends")

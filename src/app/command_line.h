@@ -1,5 +1,5 @@
 // The program's command line:
-//   quarvelin [--content DIR] [--level NAME] [--fullscreen] [--warnings]
+//   quarvelin [--content DIR] [--level NAME] [--fullscreen] [--warnings] [--watch]
 //             [--record FILE] [--replay FILE [--replay-then-live]] [--help] [--version]
 // Read before any window opens; the desktop toolkit is given none of it.
 #pragma once
@@ -16,6 +16,7 @@ struct CommandLine {
     std::string recordFile; // empty: no recording
     std::string replayFile; // empty: the mouse and keyboard fly the camera
     bool replayThenLive = false;
+    bool watch = false; // reload whenever a file under the content directory changes
 };
 
 // The options, or the exit status when the program should end at once: 0 after --help or

@@ -1,18 +1,31 @@
-// The program's findings. It stays silent while a level loads, as a player expects; with
-// --warnings the level is first loaded headless through the one findings source the
-// level-author tool uses, and its findings go to standard error, so both list the same.
-// A level with errors that were not printed gets one line on standard error pointing the
-// author at the level-author tool.
+// The program's own listener for what loading the level found. It stays silent, as a
+// player expects, unless --warnings asked for the findings; a level with errors then gets
+// one line on standard error pointing the author at the level-author tool. The findings are
+// the level-author tool's: the same start-up makes them, the layout's after the level's
+// files (ReportLayoutFindings), and the same lines write them.
 #pragma once
 
 #include <string>
+#include <vector>
 
-// Loads the start level of the content directory headless and prints every finding, paths
-// behind contentName (the directory as the author named it); the engine is torn down again.
-void PrintLevelFindings(const std::string& contentName);
-// Installs the listener that counts the errors of the load to come; printed: they were
-// printed already.
-void ListenToLevelFindings(bool printed);
+// Installs the listener; with print, every finding goes to standard error as it is made, in
+// the words and with the paths `quarvelin-level check` prints (behind the content directory
+// as typed, SetFindingsContentName).
+void ListenToLevelFindings(bool print);
 // After the level has loaded: the one line about its errors, when there were any and they
 // were not printed already.
 void AnnounceLevelErrors();
+
+// What the findings window lists: every finding of the last load, in the order made, with
+// the words `quarvelin-level check` prints (the word probably meant at the message's end).
+struct ListedFinding {
+    bool error = false;
+    std::string file; // relative to the content directory, spelt as on disk; "" when none
+    int line = 0;
+    std::string message;
+};
+// Forgets the last load's findings before the next load begins.
+void BeginLevelFindings();
+const std::vector<ListedFinding>& CurrentLevelFindings();
+int LevelErrorCount();
+int LevelWarningCount();

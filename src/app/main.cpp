@@ -15,6 +15,7 @@
 #include "app/resources/module_resources.h"
 #include "app/win_main.h"
 #include "app/windowed_shell.h"
+#include "findings/diagnostics.h"
 #include "platform/content_files.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
@@ -54,13 +55,13 @@ int main(int argc, char** argv) {
         RegisterHelpDocument(QuarvelinHelpDocument(help.c_str()));
 
     SetStartLevel(FlightSessionLevel(options));
-    if (options.warnings)
-        PrintLevelFindings(options.contentDirectory.empty() ? ContentDirectory()
-                                                            : options.contentDirectory);
+    // Findings name paths behind the content directory as it was typed, as check does.
+    SetFindingsContentName(options.contentDirectory);
     ListenToLevelFindings(options.warnings);
     InstallWindowedShell();
     StartFlightSession();
     SetStartFullScreen(options.fullScreen);
+    SetStartWorkbench(options.watch);
     char noCommandLine[] = "";
     return FinishFlightSession(WinMain(instance, nullptr, noCommandLine, SW_SHOWNORMAL));
 }

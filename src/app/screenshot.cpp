@@ -45,13 +45,18 @@ std::string PicturesDirectory() {
     fs::path config = Environment("XDG_CONFIG_HOME");
     if (config.empty() && !home.empty())
         config = fs::path(home) / ".config";
+    std::error_code error;
     if (!config.empty()) {
         const std::string pictures = PicturesEntry(config / "user-dirs.dirs", home);
-        std::error_code error;
         if (!pictures.empty() && fs::is_directory(pictures, error))
             return pictures;
     }
-    return ".";
+    // Without a user-dirs file, the folder most desktops make under that name.
+    const bool userDirs = !config.empty() && fs::exists(config / "user-dirs.dirs", error);
+    if (!userDirs && !home.empty() && fs::is_directory(fs::path(home) / "Pictures", error))
+        return (fs::path(home) / "Pictures").string();
+    const fs::path here = fs::current_path(error);
+    return error ? std::string(".") : here.string();
 }
 
 std::string SaveScreenshot(std::string* error) {

@@ -4,8 +4,9 @@
 #include <string>
 
 // The pictures folder of the XDG user directories (XDG_PICTURES_DIR in
-// $XDG_CONFIG_HOME/user-dirs.dirs, or ~/.config/user-dirs.dirs) when it exists; otherwise
-// the current directory.
+// $XDG_CONFIG_HOME/user-dirs.dirs, or ~/.config/user-dirs.dirs) when it exists; without a
+// user-dirs file, ~/Pictures when it exists; otherwise the current directory. Always an
+// absolute path, so that the path printed can be opened from anywhere.
 std::string PicturesDirectory();
 // Writes the ScreenBitmap into a new file "quarvelin-YYYYMMDD-HHMMSS.png" there (a number
 // is added when the name is taken); the file's path, or "" with the reason in *error.

@@ -2,6 +2,7 @@
 // validated, so WM_PAINT fills every gap in the queue and the ticks keep coming.
 #include "app/win_main.h"
 
+#include "app/authoring.h"
 #include "app/flight_session.h"
 #include "app/level_findings.h"
 #include "app/resources/resource_ids.h"
@@ -10,6 +11,7 @@
 #include "platform/platform_setup.h"
 #include "shell/app_state.h"
 #include "shell/frame_tick.h"
+#include "shell/layout_census.h"
 #include "shell/start_level_check.h"
 #include "shell/start_up.h"
 
@@ -19,6 +21,8 @@
 namespace {
 
 bool gStartFullScreen = false;
+bool gWorkbench = false;
+AuthoringOptions gAuthoring;
 
 // What stops the program is shown as well as written, since the window vanishes with it.
 void ShowStop(const char* text) {
@@ -46,6 +50,11 @@ void FitClientArea(HWND window, int width, int height) {
 
 void SetStartFullScreen(bool on) {
     gStartFullScreen = on;
+}
+
+void SetStartWorkbench(bool watch) {
+    gWorkbench = true;
+    gAuthoring.watch = watch;
 }
 
 ATOM RegisterMainClass(HINSTANCE instance) {
@@ -137,6 +146,8 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showState
         return 0;
     if (!CreateMainWindow(instance, showState))
         return 0;
+    if (gWorkbench)
+        RestoreWindow(Application.mainWindow);
     if (gStartFullScreen)
         SetFullScreen(Application.mainWindow, TRUE);
     LoadMainAccelerators(instance);
@@ -147,7 +158,9 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showState
         ShowStop(text.c_str());
         return 1;
     }
-    StartUp();
+    StartUp(ReportLayoutFindings);
     AnnounceLevelErrors();
+    if (gWorkbench)
+        StartAuthoring(Application.mainWindow, gAuthoring);
     return RunMessageLoop(FlightSessionTick);
 }

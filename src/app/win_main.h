@@ -9,6 +9,9 @@
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showState);
 // With on, the window goes full screen as soon as it is shown (the --fullscreen option).
 void SetStartFullScreen(bool on);
+// The program (not the shell's tests) runs as the author's workbench: the window's place
+// remembered, the findings window, and with watch the content files watched.
+void SetStartWorkbench(bool watch);
 ATOM RegisterMainClass(HINSTANCE instance);
 // 1 once the window exists with a client area of 640 x 448, holds its device context and
 // has been shown; 0 on failure.

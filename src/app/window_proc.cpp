@@ -1,7 +1,9 @@
 // What the main window does with each message: mouse state, the quit on a right button
-// press, the camera's return to its start on any key but F11 (full screen) and F12 (a
-// screenshot) unless a replay flies it, and the menu commands. The mouse is
-// never captured, so positions and releases outside the window never arrive.
+// press, the camera's return to its start on any key but F11 (full screen), F12 (a
+// screenshot) and Escape (out of full screen) unless a replay flies it, and the menu
+// commands. The author's keys (F3, F5, Shift+F5, Ctrl+Q) are accelerators and never arrive
+// as keys. The mouse is never captured, so positions and releases outside the window never
+// arrive.
 #include "app/window_proc.h"
 #include "world/world_state.h"
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "app/about_box.h"
+#include "app/authoring.h"
 #include "app/flight_session.h"
 #include "app/resources/resource_ids.h"
 #include "app/screenshot.h"
@@ -37,6 +40,14 @@ void WriteScreenshot() {
     }
     std::printf("%s\n", path.c_str());
     std::fflush(stdout);
+    ShowOverlayNote("saved " + path);
+}
+
+void ToggleFullScreen(HWND window) {
+    // The size to come back to is remembered before the window covers the screen.
+    if (!IsFullScreen(window))
+        RememberWindow(window);
+    SetFullScreen(window, !IsFullScreen(window));
 }
 
 ULONG_PTR HelpKey(const char* key) {
@@ -58,7 +69,15 @@ LRESULT DoCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         DialogBoxParamA(Application.instance, kAboutBoxName, Application.mainWindow,
                         AboutDialogProc, 0);
         return 0;
+    case kCommandFullScreen:
+        ToggleFullScreen(Application.mainWindow);
+        return 0;
+    case kCommandScreenshot:
+        WriteScreenshot();
+        return 0;
     default:
+        if (DoAuthoringCommand(Application.mainWindow, LOWORD(wParam)))
+            return 0;
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
 }
@@ -68,15 +87,23 @@ LRESULT DoCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
+        RememberWindow(window);
         PostQuitMessage(0);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_F11)
-            SetFullScreen(window, !IsFullScreen(window));
-        else if (wParam == VK_F12)
+        if (wParam == VK_F11) {
+            ToggleFullScreen(window);
+        } else if (wParam == VK_F12) {
             WriteScreenshot();
-        else
+        } else if (wParam == VK_ESCAPE) {
+            if (IsFullScreen(window)) // a maximised window stays as it is
+                SetFullScreen(window, FALSE);
+        } else {
             ResetCameraByKey();
+        }
+        return 0;
+    case kContentChangedMessage:
+        ReloadFromDisk(true, false);
         return 0;
     case WM_COMMAND:
         return DoCommand(window, wParam, lParam);

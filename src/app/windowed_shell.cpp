@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app/authoring.h"
+#include "platform/authoring_api.h"
 #include "platform/platform_setup.h"
 #include "shell/app_state.h"
 #include "shell/screen.h"
@@ -86,7 +88,34 @@ void DrawBandsAround(const PictureRect& picture, int clientWidth, int clientHeig
     FillBlack(right, picture.y, clientWidth - right, picture.height);
 }
 
+// The window's place and size as last seen. When they change under a resting cursor (a
+// resize, a move, full screen on or off) the desktop sends no mouse move, so the position
+// the camera steers by is read again.
+struct WindowSeen {
+    RECT outer;
+    BOOL fullScreen = FALSE;
+    bool seen = false;
+};
+WindowSeen gWindowSeen;
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void NoticeWindowChange(HWND window) {
+    RECT outer;
+    if (!GetWindowRect(window, &outer))
+        return;
+    const BOOL fullScreen = IsFullScreen(window);
+    const bool changed = gWindowSeen.seen && (!SameRect(outer, gWindowSeen.outer) ||
+                                              fullScreen != gWindowSeen.fullScreen);
+    gWindowSeen = WindowSeen{outer, fullScreen, true};
+    if (changed)
+        ReadCursorAgain(window);
+}
+
 void ReadMainClientRect(Rect* clientRect) {
+    NoticeWindowChange(Application.mainWindow);
     RECT client;
     if (!GetClientRect(Application.mainWindow, &client))
         client = RECT{};
@@ -103,6 +132,7 @@ void InstallWindowedShell() {
     host.readClientRect = ReadMainClientRect;
     host.present = PresentToMainWindow;
     host.pumpMessages = PumpPendingMessages;
+    host.holdCameraInput = CameraInputHeld;
     SetShellHost(host);
 }
 
@@ -120,6 +150,7 @@ int PresentToMainWindow() {
     } else {
         gBandsDrawnFor = PictureRect{};
     }
+    UpdateOverlay();
     FlipBitmapRows(&Screen().ScreenBitmap);
     const int result =
         StretchToWindow(Application.windowDc, picture.x, picture.y, picture.width, picture.height,
@@ -138,6 +169,20 @@ int StretchToWindow(HDC dc, int destX, int destY, int destWidth, int destHeight,
     return StretchDIBits(dc, destX, destY, destWidth, destHeight, sourceX, sourceY, sourceWidth,
                          sourceHeight, DibPixels(header),
                          reinterpret_cast<const BITMAPINFO*>(header), colourUse, rasterOperation);
+}
+
+bool CursorOverPicture() {
+    HWND window = Application.mainWindow;
+    RECT client;
+    POINT at;
+    if (!IsCursorOverClient(window) || !GetClientRect(window, &client) || !GetCursorPos(&at) ||
+        !ScreenToClient(window, &at))
+        return false;
+    if (!IsFullScreen(window))
+        return true;
+    const PictureRect picture = CentredPicture(client.right, client.bottom);
+    return at.x >= picture.x && at.y >= picture.y && at.x < picture.x + picture.width &&
+           at.y < picture.y + picture.height;
 }
 
 bool PumpPendingMessages() {

@@ -19,3 +19,6 @@ int StretchToWindow(HDC dc, int destX, int destY, int destWidth, int destHeight,
 // left button message so that a wait sees every press and release; false once the program
 // is ending (a quit is then posted again for the main loop to find).
 bool PumpPendingMessages();
+// Whether the cursor is over the picture: the whole client area in a window, the centred
+// picture without its black bands in full screen.
+bool CursorOverPicture();

@@ -55,7 +55,8 @@ struct Window {
     DLGPROC dialogProcedure = nullptr;
     Window* owner = nullptr; // a dialog's owner, a control's dialog
     int id = 0;
-    std::string text; // UTF-8
+    std::string text;    // UTF-8
+    std::string overlay; // frames: drawn over the picture by the client area, never into it
     HFONT font = nullptr;
     QPointer<QWidget> widget; // the top-level window, or the control itself
     QPointer<QWidget> client; // frames: the client area below the menu bar
@@ -134,5 +135,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 
 // Closes the help viewer; for resetting the platform.
 void CloseHelpViewer();
+// Stops the folder watch and removes the hooks of the author's calls; for resetting too.
+void ResetFolderWatch();
+void ResetAuthoringHooks();
 
 } // namespace platform

@@ -65,6 +65,7 @@ void BuildMenuBar(Window& window, const MenuResource& menu) {
             QAction* action = popupMenu->addAction(QString::fromUtf8(item.text));
             action->setEnabled(!item.grayed);
             const WORD id = WORD(item.id);
+            action->setData(QVariant(uint(id))); // found again by its id
             QObject::connect(action, &QAction::triggered, bar, [handle, id] {
                 PostMessageA(handle, WM_COMMAND, MAKEWPARAM(id, 0), 0);
             });

@@ -189,6 +189,8 @@ void ResetPlatformState() {
     state.dialogShownHook = nullptr;
     state.messageBoxHook = nullptr;
     state.helpShownHook = nullptr;
+    platform::ResetFolderWatch();
+    platform::ResetAuthoringHooks();
     platform::PumpEvents(false);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform_qt/dib_stretch.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -143,6 +144,45 @@ void Show(Window& window) {
     window.client->repaint();
 }
 
+// Where the picture lies on the client area now: the largest stretch kept, which in full
+// screen is the picture inside its black bands.
+QPoint PictureCorner(const Window& window) {
+    const KeptStretch* largest = nullptr;
+    for (const KeptStretch& stretch : window.stretches) {
+        const QRect& d = stretch.destination;
+        if (largest == nullptr ||
+            int64_t(d.width()) * d.height() >
+                int64_t(largest->destination.width()) * largest->destination.height()) {
+            largest = &stretch;
+        }
+    }
+    if (largest == nullptr) {
+        return QPoint(0, 0);
+    }
+    const QSize now = ClientSize(window);
+    return QPoint(Rescaled(largest->destination.x(), window.stretchedFor.width(), now.width()),
+                  Rescaled(largest->destination.y(), window.stretchedFor.height(), now.height()));
+}
+
+// Over the picture as shown, in logical pixels: the presented image itself stays as the
+// program drew it.
+void DrawOverlay(QPainter& painter, const std::string& text, QPoint corner) {
+    if (text.empty()) {
+        return;
+    }
+    const QString shown = QString::fromUtf8(text);
+    painter.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QRect bounds =
+        painter.fontMetrics().boundingRect(QRect(0, 0, 4096, 4096), Qt::AlignLeft, shown);
+    constexpr int kMargin = 6;
+    const QRect box = bounds.translated(corner + QPoint(kMargin * 2, kMargin * 2))
+                          .marginsAdded(QMargins(kMargin, kMargin, kMargin, kMargin));
+    painter.fillRect(box, QColor(0, 0, 0, 176));
+    painter.setPen(Qt::white);
+    painter.drawText(box.marginsRemoved(QMargins(kMargin, kMargin, kMargin, kMargin)),
+                     Qt::AlignLeft, shown);
+}
+
 } // namespace
 
 void StretchKeptAgain(Window& window) {
@@ -173,6 +213,7 @@ void ClientWidget::paintEvent(QPaintEvent*) {
     if (!picture.isNull()) {
         painter.drawImage(QPointF(0, 0), picture);
     }
+    DrawOverlay(painter, window_->overlay, PictureCorner(*window_));
 }
 
 } // namespace platform

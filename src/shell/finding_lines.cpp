@@ -89,6 +89,10 @@ std::string FindingLine(const Diagnostic& finding, const char* fallback) {
     return FindingLine(ShownFinding(finding), fallback);
 }
 
+std::string FindingFile(const Diagnostic& finding) {
+    return ShownFinding(finding).file;
+}
+
 std::string FindingsJson(const LevelFindings& findings) {
     std::string json = "[";
     for (size_t i = 0; i < findings.list.size(); ++i) {

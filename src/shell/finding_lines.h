@@ -35,6 +35,8 @@ LevelFinding ShownFinding(const Diagnostic& finding);
 std::string FindingLine(const LevelFinding& finding, const char* fallback);
 // The same for a finding as the sink hears it.
 std::string FindingLine(const Diagnostic& finding, const char* fallback);
+// The finding's file as FindingLine names it, or "" when it has none.
+std::string FindingFile(const Diagnostic& finding);
 
 // The list as one JSON array, one object per finding on a line of its own:
 //   {"file": "mylevel/QUARVLIN/RSRC/DEF/Level01.DEF", "line": 3, "column": 5,

@@ -10,6 +10,7 @@ LayoutCensus* gCensus = nullptr;
 void KeepCensus() {
     if (gCensus != nullptr)
         *gCensus = TakeLayoutCensus();
+    ReportLayoutFindings(gCensus != nullptr ? *gCensus : TakeLayoutCensus());
 }
 
 } // namespace
@@ -20,8 +21,7 @@ LevelFindings LoadLevelFindings(const LevelToLoad& load, LayoutCensus* census) {
     return findings;
 }
 
-void LoadLevelFindingsInto(const LevelToLoad& load, LevelFindings* findings,
-                           LayoutCensus* census) {
+void LoadLevelFindingsInto(const LevelToLoad& load, LevelFindings* findings, LayoutCensus* census) {
     SetContentDirectory(load.contentDirectory);
     SetFindingsContentName(load.contentName);
     // The start level's name must live for the whole run.

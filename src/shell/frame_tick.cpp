@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 #include "shell/input_state.h"
 #include "shell/screen.h"
+#include "shell/shell_host.h"
 #include "world/world_draw.h"
 #include "world/world_layout.h"
 
@@ -80,6 +81,10 @@ void FrameTick() {
 // The WindowRect is the client area as the last presentation read it, so the offset is
 // measured from the centre of the picture the user saw.
 TickInput ReadTickInput() {
+    // While the user is away from the picture (as the host judges it) the camera is held.
+    const ShellHost& host = CurrentShellHost();
+    if (host.holdCameraInput != nullptr && host.holdCameraInput())
+        return TickInput{};
     const MousePosition mouse = GetMousePosition();
     return TickInput{CursorOffsetFromCentre(&Screen().WindowRect, mouse.x, mouse.y),
                      IsLeftButtonDown() != 0};

@@ -221,3 +221,12 @@ SheetPixel SheetPixelOfCell(int x, int y, int z) {
     pixel.y = (y / source.tilesPerRow) * (source.innerDepth + 2) + source.innerDepth - z;
     return pixel;
 }
+
+void ReportLayoutFindings() {
+    ReportLayoutFindings(TakeLayoutCensus());
+}
+
+void TakeLayoutCensus(const WorldLayout* layout, LayoutCensus* census) {
+    *census = layout == World().CurrentLayout ? TakeLayoutCensus() : LayoutCensus{};
+    ReportLayoutFindings(*census);
+}

@@ -29,6 +29,11 @@ LayoutCensus TakeLayoutCensus();
 // The layout findings: codes that no cube type or actor type answers (with their cells) and
 // a layout without a start cell. Silent unless somebody listens.
 void ReportLayoutFindings(const LayoutCensus& census);
+// For StartUp's afterLevelFiles: the census of the current layout, and its findings.
+void ReportLayoutFindings();
+// The census of this layout (the current one), its findings made as well.
+struct WorldLayout;
+void TakeLayoutCensus(const WorldLayout* layout, LayoutCensus* census);
 
 // One code the layout uses, and what answers it.
 struct CodeMeaning {

@@ -14,6 +14,9 @@ struct ShellHost {
     int (*present)() = nullptr;
     // Handles pending messages during a wait for a click; false once the program is ending.
     bool (*pumpMessages)() = nullptr;
+    // True while the user is not flying (the window inactive, the cursor away): the frame
+    // tick then counts the mouse offset as 0 and the left button as released.
+    bool (*holdCameraInput)() = nullptr;
 };
 
 void SetShellHost(const ShellHost& host);

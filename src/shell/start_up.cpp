@@ -52,8 +52,6 @@ void StartUp(void (*afterLevelFiles)()) {
     ContentListingHold listings;
     InitEngine();
     RunDefinitionFile(gStartLevel);
-    if (DiagnosticsWanted())
-        ReportLayoutFindings(TakeLayoutCensus());
     if (afterLevelFiles != nullptr)
         afterLevelFiles();
     BeginLevel();

@@ -3,9 +3,9 @@
 // been shown before any of it runs, since the level's PRINT statements present the screen.
 #pragma once
 
-// Once the level's files have run, and before the level begins (actors leave their cells
-// then), the layout's findings are made for whoever listens; afterLevelFiles, when given,
-// runs there too: the level-author tool looks at the layout.
+// afterLevelFiles, when given, runs once the level's files have run and before the level
+// begins (actors leave their cells then): ReportLayoutFindings (shell/layout_census.h) makes
+// the layout's findings there, and the level-author tool looks at the layout.
 void StartUp(void (*afterLevelFiles)() = nullptr);
 // The definition file StartUp runs: "Level01" unless the command line names another. The
 // text must live for the whole run.

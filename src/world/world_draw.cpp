@@ -13,9 +13,16 @@
 
 namespace {
 
-// The sink's context is the view the faces are drawn in.
-void TakeFace(const WorldFace* face, void* view) {
-    DrawWorldFace(face, *static_cast<const FaceView*>(view));
+// The sink's context: the view the faces are drawn in and the count of them.
+struct DrawnFaces {
+    FaceView view;
+    int32_t count = 0;
+};
+
+void TakeFace(const WorldFace* face, void* context) {
+    auto* drawn = static_cast<DrawnFaces*>(context);
+    ++drawn->count;
+    DrawWorldFace(face, drawn->view);
 }
 
 } // namespace
@@ -35,9 +42,11 @@ void DrawWorldFace(const WorldFace* face, const FaceView& view) {
 
 void DrawWorldBox(WorldLayout* layout, const Camera* camera, ActorList* actors, const Box3* viewBox,
                   const FaceSink* faces) {
-    FaceView view = CameraFaceView(camera);
-    const FaceSink sink{TakeFace, &view};
+    DrawnFaces drawn{CameraFaceView(camera)};
+    const FaceSink sink{TakeFace, &drawn};
     EmitWorldBox(layout, camera, actors, viewBox, faces != nullptr ? faces : &sink);
+    if (faces == nullptr && bound_state::world != nullptr)
+        World().FacesDrawn = drawn.count;
 }
 
 void DrawWorld(WorldLayout* layout, const Camera* camera, ActorList* actors,

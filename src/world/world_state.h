@@ -43,6 +43,7 @@ struct WorldState {
     ActorLimitCounts ActorLimits;
     LayoutSource CurrentLayoutSource;
     int32_t LayoutImagesRead = 0; // each replaces the grid the one before it made
+    int32_t FacesDrawn = 0; // faces handed to the rasteriser by the last world drawn
 
     WorldState() = default;
     // The layout and camera pointers point into the record itself.

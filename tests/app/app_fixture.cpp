@@ -5,6 +5,9 @@
 #include "world/world_state.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "app/resources/module_resources.h"
 #include "app/win_main.h"
@@ -86,10 +89,16 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Settings the tests write (the hold, recent directories) stay out of the user's own.
+    const std::string config = "/tmp/quarvelin_test_config_" + std::to_string(getpid());
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     TestInstance = StartPlatform(argc, argv);
     SetFramePacing(false);
     InstallWindowedShell();
     ::testing::InitGoogleTest(&argc, argv);
     RunEachTestInAFreshEngine();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(config, ignored);
+    return result;
 }

@@ -14,6 +14,7 @@
 #include "platform/content_files.h"
 #include "shell/app_state.h"
 #include "shell/finding_lines.h"
+#include "shell/layout_census.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -132,12 +133,12 @@ TEST(LevelFindingsTest, ErrorsLeaveOneLineNamingTheCheckUnlessTheyWerePrinted) {
     AnnounceLevelErrors();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-    // With --warnings the findings were printed before the load: nothing more is said.
+    // With --warnings each finding is printed as it is made, and nothing more is said.
     ListenToLevelFindings(true);
     testing::internal::CaptureStderr();
     ReportError("broken");
     AnnounceLevelErrors();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "quarvelin: error: broken\n");
 
     SetDiagnosticSink(nullptr, nullptr);
     SetStartLevel(kStartLevel);
@@ -160,9 +161,12 @@ TEST(LevelFindingsTest, WarningsPrintTheChecksFindingsNamedAsTyped) {
         << "NEWCAMERA {\r\n    SCALEZ 3\r\n}\r\n";
     SetContentDirectory(content.string());
     SetStartLevel(kStartLevel);
+    SetFindingsContentName("mylevel");
     testing::internal::CaptureStderr();
-    PrintLevelFindings("mylevel");
+    ListenToLevelFindings(true);
+    StartUp(ReportLayoutFindings); // as the program starts
     const std::string printed = testing::internal::GetCapturedStderr();
+    SetDiagnosticSink(nullptr, nullptr);
     EXPECT_EQ(printed,
               "mylevel/QUARVLIN/RSRC/DEF/Level01.DEF:2: warning: SCALEZ 3 is not a power of two: "
               "it counts as 2\n"

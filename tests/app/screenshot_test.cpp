@@ -47,9 +47,13 @@ class ScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(ScreenshotTest, PicturesGoToTheUsersPicturesFolderOrElseHere) {
-    EXPECT_EQ(PicturesDirectory(), ".");
+    const std::string here = (home / "work").string();
+    EXPECT_EQ(PicturesDirectory(), here);
+    fs::create_directories(home / "Pictures");
+    EXPECT_EQ(PicturesDirectory(), (home / "Pictures").string()) << "without a user-dirs file";
     WriteUserDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"");
-    EXPECT_EQ(PicturesDirectory(), ".") << "a folder that is not there is not used";
+    EXPECT_EQ(PicturesDirectory(), here)
+        << "a folder that is not there is not used, nor ~/Pictures beside a user-dirs file";
     fs::create_directories(home / "Bilder");
     EXPECT_EQ(PicturesDirectory(), (home / "Bilder").string());
     const fs::path elsewhere = home / "config elsewhere";
@@ -76,7 +80,7 @@ TEST_F(ScreenshotTest, TheScreenIsWrittenInExactColoursAndNeverOverAnEarlierPict
     const std::string second = SaveScreenshot(&error);
     ASSERT_NE(second, "") << error;
     EXPECT_NE(first, second);
-    EXPECT_EQ(fs::path(first).parent_path(), fs::path("."));
+    EXPECT_EQ(fs::path(first).parent_path(), home / "work") << "the path is absolute";
 
     RgbImage picture;
     ASSERT_TRUE(ReadPngFile(first, &picture, &error)) << error;

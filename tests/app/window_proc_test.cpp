@@ -75,7 +75,7 @@ TEST_F(WindowProcTest, DestroyPostsQuitWithCodeZero) {
 }
 
 TEST_F(WindowProcTest, AnyKeyPutsTheCameraAtItsStartKeepingTheHeading) {
-    const WPARAM keys[] = {'A', VK_SPACE, VK_ESCAPE, VK_F1 + 1, VK_LEFT};
+    const WPARAM keys[] = {'A', VK_SPACE, VK_TAB, VK_F1 + 1, VK_LEFT};
     for (WPARAM key : keys) {
         SCOPED_TRACE(key);
         camera.position = kSomewhere;
@@ -88,6 +88,20 @@ TEST_F(WindowProcTest, AnyKeyPutsTheCameraAtItsStartKeepingTheHeading) {
     camera.position = kSomewhere;
     MainWindowProc(window, WM_KEYDOWN, 'A', kKeyWasDownBit | 5);
     EXPECT_TRUE(SamePosition(camera.position, {IntToFixed(16), IntToFixed(4), IntToFixed(4)}));
+}
+
+TEST_F(WindowProcTest, FullScreenKeysLeaveTheCameraWhereItIs) {
+    const struct {
+        WPARAM key;
+        bool fullScreenAfter;
+    } presses[] = {
+        {VK_F11, true}, {VK_ESCAPE, false}, {VK_ESCAPE, false}, {VK_F11, true}, {VK_F11, false}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.key);
+        EXPECT_EQ(MainWindowProc(window, WM_KEYDOWN, press.key, 1), 0);
+        EXPECT_EQ(IsFullScreen(window) != 0, press.fullScreenAfter);
+        EXPECT_TRUE(SamePosition(camera.position, kSomewhere));
+    }
 }
 
 TEST_F(WindowProcTest, MouseMessagesKeepTheInputState) {
@@ -134,10 +148,9 @@ TEST_F(WindowProcTest, UnhandledCommandsPassToTheDefaultProcedure) {
         boxShown = true;
         return IDOK;
     });
-    const int ids[] = {
-        kCommandNew,        kCommandOpen,  kCommandSave, kCommandSaveAs, kCommandPrint,
-        kCommandPrintSetup, kCommandUndo,  kCommandCut,  kCommandCopy,   kCommandPaste,
-        kCommandPasteLink,  kCommandLinks, 999};
+    const int ids[] = {kCommandNew,        kCommandSave,      kCommandSaveAs, kCommandPrint,
+                       kCommandPrintSetup, kCommandUndo,      kCommandCut,    kCommandCopy,
+                       kCommandPaste,      kCommandPasteLink, kCommandLinks,  999};
     for (int id : ids) {
         SCOPED_TRACE(id);
         EXPECT_EQ(MainWindowProc(window, WM_COMMAND, static_cast<WPARAM>(id), 0),

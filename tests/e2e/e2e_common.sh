@@ -44,7 +44,8 @@ wait_for() {
     return 1
 }
 
-# Starts Xvfb on a free display with the given extra options and points the toolkit at it;
+# Starts Xvfb on a free display with the given extra options and points the toolkit at it and
+# the settings at the work folder;
 # in sanitizer builds every finding fails the run, except what the desktop's font and
 # message-bus libraries keep to the end of the process.
 start_display() {
@@ -54,6 +55,10 @@ start_display() {
     export DISPLAY=:$(head -n 1 "$work/display")
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR=$work
+    # The program keeps its window's place and the View menu's choices there: each run starts
+    # from none.
+    export XDG_CONFIG_HOME=$work/config
+    mkdir -p "$XDG_CONFIG_HOME"
     unset WAYLAND_DISPLAY
     printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' > "$work/lsan.supp"
     export LSAN_OPTIONS=suppressions=$work/lsan.supp

@@ -15,22 +15,12 @@
 #include "shell/input_state.h"
 #include "shell/screen.h"
 #include "shell/start_up.h"
+#include "soak_measures.h"
 
 namespace {
 
 int Restarts() {
-    const char* text = std::getenv("QUARVELIN_RESTARTS");
-    const int count = text != nullptr ? std::atoi(text) : 0;
-    return count > 0 ? count : 1000;
-}
-
-// Resident pages of the process, from the kernel's own count.
-long ResidentPages() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident;
+    return CountFromEnvironment("QUARVELIN_RESTARTS");
 }
 
 struct StartRun {

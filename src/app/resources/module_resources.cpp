@@ -19,7 +19,7 @@ constexpr MenuItemResource kFileItems[] = {
     {kCommandPrint, "&Print...", true},
     {kCommandPrintSetup, "P&rint Setup...", true},
     {0, nullptr, false},
-    {kCommandExit, "E&xit", false},
+    {kCommandExit, "E&xit\tCtrl+Q", false},
 };
 
 constexpr MenuItemResource kEditItems[] = {
@@ -34,16 +34,31 @@ constexpr MenuItemResource kEditItems[] = {
 };
 
 constexpr MenuItemResource kHelpItems[] = {
-    {kCommandHelpContents, "&Contents", false},
+    {kCommandHelpContents, "&Contents\tF1", false},
     {kCommandHelpSearch, "&Search for Help On...", false},
     {kCommandHelpOnHelp, "&How to Use Help", false},
     {0, nullptr, false},
-    {kCommandAbout, "&About Tessary...", false},
+    {kCommandAbout, "&About Tessary...\tAlt+?", false},
+};
+
+constexpr MenuItemResource kViewItems[] = {
+    {kCommandReload, "&Reload\tF5", false},
+    {kCommandReloadAtStart, "Reload at the &Start Cell\tShift+F5", false},
+    {kCommandWatch, "&Watch the Content Files", false},
+    {0, nullptr, false},
+    {kCommandFindings, "&Findings...", false},
+    {kCommandOverlay, "&Overlay\tF3", false},
+    {0, nullptr, false},
+    {kCommandFullScreen, "F&ull Screen\tF11", false},
+    {kCommandScreenshot, "Save &Picture\tF12", false},
+    {0, nullptr, false},
+    {kCommandHoldCamera, "&Hold the camera when the cursor is away", false},
 };
 
 constexpr MenuPopupResource kPopups[] = {
     {"&File", kFileItems},
     {"&Edit", kEditItems},
+    {"&View", kViewItems},
     {"&Help", kHelpItems},
 };
 
@@ -53,6 +68,12 @@ constexpr AcceleratorResource kAccelerators[] = {
     {FVIRTKEY, VK_F1, kCommandHelpContents},
     {FALT, '?', kCommandAbout},
     {FALT, '/', kCommandAbout},
+    // The author's keys are taken here, before they reach the window as keys that put the
+    // camera back at its start.
+    {FVIRTKEY, VK_F5, kCommandReload},
+    {FVIRTKEY | FSHIFT, VK_F5, kCommandReloadAtStart},
+    {FVIRTKEY, VK_F3, kCommandOverlay},
+    {FVIRTKEY | FCONTROL, 'Q', kCommandExit},
 };
 
 constexpr AcceleratorTableResource kAcceleratorTables[] = {{kTessaryResourceName, kAccelerators}};
@@ -109,8 +130,11 @@ constexpr HelpKeywordResource kHelpKeywords[] = {
     {"expressions", "levels.html#expressions"},
     {"flight file", "flights.html#format"},
     {"flights", "flights.html"},
+    {"findings", "authoring.html#findings"},
     {"flying", "flying.html"},
+    {"full screen", "authoring.html"},
     {"help", "using_help.html"},
+    {"hold the camera", "flying.html#hold"},
     {"images", "levels.html#content-tree"},
     {"index", "using_help.html"},
     {"INSERTDEFINITIONFILE", "levels.html#statements"},
@@ -121,17 +145,22 @@ constexpr HelpKeywordResource kHelpKeywords[] = {
     {"left button", "flying.html"},
     {"levels", "levels.html"},
     {"mouse", "flying.html"},
+    {"Open", "authoring.html#open"},
+    {"overlay", "authoring.html#overlay"},
     {"palettes", "levels.html#commands"},
     {"PRINT", "levels.html#printing"},
     {"quitting", "flying.html"},
     {"recording", "flights.html#recording"},
     {"replaying", "flights.html#recording"},
+    {"reload", "authoring.html#reload"},
     {"right button", "flying.html"},
     {"searching", "using_help.html"},
     {"start cell", "flying.html#tips"},
     {"statements", "levels.html#statements"},
     {"textures", "levels.html#commands"},
     {"WAITCLICK", "levels.html#printing"},
+    {"watch", "authoring.html#watch"},
+    {"window size", "authoring.html#window"},
     {"world layout", "levels.html#world-layout"},
 };
 

@@ -27,6 +27,20 @@ constexpr int kCommandHelpContents = 300;
 constexpr int kCommandHelpSearch = 301;
 constexpr int kCommandHelpOnHelp = 302;
 constexpr int kCommandAbout = 303;
+// The View menu: the author's workbench.
+constexpr int kCommandReload = 600;
+constexpr int kCommandReloadAtStart = 601;
+constexpr int kCommandWatch = 602;
+constexpr int kCommandFindings = 603;
+constexpr int kCommandOverlay = 604;
+constexpr int kCommandFullScreen = 605;
+constexpr int kCommandScreenshot = 606;
+constexpr int kCommandHoldCamera = 607;
+// File > Open's recent content directories follow the Open item, newest first.
+constexpr int kCommandFirstRecent = 110;
+constexpr int kMostRecentDirectories = 8;
+// Posted by the watch on the content tree once it has been quiet.
+constexpr unsigned kContentChangedMessage = 0x0400 + 19; // WM_USER + 19
 
 // About box controls 400 to 404 start out holding the version keys they show.
 constexpr int kFirstVersionControl = 400;
