@@ -99,8 +99,11 @@ void HandleMessage(MSG& message) {
     }
 }
 
+// The keys that put the camera back. Keys with Alt (WM_SYSKEYDOWN to WM_SYSCHAR) are menu
+// keys: Alt+? opens the About box, whose modal loop must run from the loop itself, not
+// from inside a run of keys (there it missed the Escape that should close it).
 bool IsKeyMessage(UINT message) {
-    return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR;
 }
 
 // Every key press puts the camera back alike, so a run of queued key messages is handled as

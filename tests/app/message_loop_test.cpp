@@ -115,6 +115,24 @@ TEST_F(MessageLoopTest, AQueuedBurstOfKeysSharesOneSetOfTicks) {
     EXPECT_EQ(MessagesWithThreeTicks(), (std::vector<UINT>{WM_KEYUP, WM_MOUSEMOVE}));
 }
 
+// Keys with Alt are menu keys (Alt+? opens the About box, whose own loop must not run from
+// inside a run of keys), so each keeps its own ticks.
+TEST_F(MessageLoopTest, KeysWithAltAreNotFoldedIntoARun) {
+    HWND window = MakeMainWindow();
+    PostMessageA(window, WM_SYSKEYDOWN, VK_MENU, 1);
+    PostMessageA(window, WM_SYSKEYUP, VK_MENU, 1);
+    PostMessageA(window, WM_KEYDOWN, 'A', 1);
+    PostMessageA(window, WM_SYSKEYDOWN, VK_MENU, 1);
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(30, 40));
+    Log.afterTick = [] {
+        if (Application.lastMessage.message == WM_MOUSEMOVE && Log.messages.size() % 3 == 0)
+            QuitRequested = 1;
+    };
+    RunCountedLoop();
+    EXPECT_EQ(MessagesWithThreeTicks(), (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYUP, WM_KEYDOWN,
+                                                           WM_SYSKEYDOWN, WM_MOUSEMOVE}));
+}
+
 TEST_F(MessageLoopTest, ARightClickBehindABurstOfKeysEndsTheLoopWithNoTick) {
     HWND window = MakeMainWindow();
     PostKeyBurst(window);

@@ -128,15 +128,9 @@ window_centre_y=$((top + height / 2))
     fail "the About box is not centred over the window"
 about_shown() { take_shot && [ "$(level 40 10 $((X + 4)) $((Y + HEIGHT - 14)) minima)" -ge 128 ]; }
 wait_for 50 about_shown || fail "the About box is not drawn"
+xdotool key --window "$about" Escape
 about_closed() { [ -z "$(find_window '^About Quarvelin$')" ]; }
-# A key sent to the box reaches the window that has the focus; on a busy machine the box may
-# be drawn before it has it, and the key goes to the main window: press Escape again until
-# the box closes.
-for attempt in 1 2 3 4 5; do
-    xdotool key --window "$about" Escape 2> /dev/null
-    wait_for 20 about_closed && break
-done
-about_closed || fail "Escape did not close the About box"
+wait_for 100 about_closed || fail "Escape did not close the About box"
 wait_for 100 picture_shown || fail "the picture did not come back after the About box"
 
 # F1 opens the help document; it is moved aside so that the window stays reachable.
