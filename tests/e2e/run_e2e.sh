@@ -144,7 +144,7 @@ found_help() {
 # keys meant for a window a modal box still blocks: press F1 again until help opens.
 for attempt in 1 2 3 4 5; do
     xdotool key --window "$main_window" F1
-    wait_for 30 found_help && break
+    wait_for 60 found_help && break
 done
 [ -n "$help_window" ] || fail "F1 did not open help ($(find_window '^Quarvelin$' > /dev/null && echo a message box instead))"
 xdotool windowmove "$help_window" 700 500
