@@ -7,7 +7,7 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include "platform_qt/key_translation.h"
+#include "platform/key_translation.h"
 #include "platform_qt/version_info.h"
 
 namespace platform {

@@ -3,12 +3,13 @@
 // SendMessageA and the calls the program makes, never from a Qt event handler.
 #pragma once
 
+#include "platform/desktop_backend.h"
+#include "platform/message_queue.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
 #include "platform/windows_api.h"
 
 #include "platform_qt/dialog_units.h"
-#include "platform_qt/message_queue.h"
 #include "platform_qt/module.h"
 
 #include <QFont>
@@ -94,7 +95,6 @@ struct BackendState {
     std::function<void(const HelpRequest&)> helpShownHook;
     bool pacingEnabled = true;
     std::chrono::steady_clock::time_point lastPresentation{};
-    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 BackendState& Backend();
@@ -117,7 +117,6 @@ QWidget* TopLevelWidget(const Window& window);
 // Queues desktop input for a window, stamped with the time and the cursor position.
 void QueueDesktopInput(Window& window, UINT message, WPARAM wParam, LPARAM lParam,
                        uint8_t inputState, uint32_t character);
-DWORD MessageTime();
 // Processes pending Qt events; with wait, first waits for at least one.
 void PumpEvents(bool wait);
 

@@ -91,11 +91,6 @@ QWidget* TopLevelWidget(const Window& window) {
     return window.widget != nullptr ? window.widget->window() : nullptr;
 }
 
-DWORD MessageTime() {
-    const auto elapsed = std::chrono::steady_clock::now() - Backend().started;
-    return DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
 void QueueDesktopInput(Window& window, UINT message, WPARAM wParam, LPARAM lParam,
                        uint8_t inputState, uint32_t character) {
     const QPoint cursor = QCursor::pos();
@@ -117,6 +112,35 @@ void PumpEvents(bool wait) {
 } // namespace platform
 
 namespace {
+
+// The seam the message loop stands on: Qt's events, its popup menus and the windows behind
+// the handles.
+bool MenuIsOpen() {
+    return QApplication::activePopupWidget() != nullptr;
+}
+
+bool IsLiveWindow(HWND window) {
+    return platform::LiveWindow(window) != nullptr;
+}
+
+WNDPROC ProcedureOf(HWND window) {
+    const platform::Window* live = platform::LiveWindow(window);
+    return live != nullptr ? live->procedure : nullptr;
+}
+
+bool PaintDue(const platform::Window& window) {
+    return window.kind == platform::WindowKind::Frame && window.needsPaint &&
+           window.widget != nullptr && window.widget->isVisible() && !window.widget->isMinimized();
+}
+
+HWND FrameDuePaint(HWND among) {
+    for (const auto& window : platform::Backend().windows) {
+        if (PaintDue(*window) && (among == nullptr || window.get() == among)) {
+            return window.get();
+        }
+    }
+    return nullptr;
+}
 
 std::string& ProgramName() {
     static std::string name;
@@ -170,6 +194,8 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         HeldMessages().clear();
         argc = keptArgc;
         QApplication::setQuitOnLastWindowClosed(false);
+        platform::SetDesktopBackend(platform::DesktopBackend{
+            platform::PumpEvents, MenuIsOpen, IsLiveWindow, ProcedureOf, FrameDuePaint});
     }
     return &platform::TheModule();
 }

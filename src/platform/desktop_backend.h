@@ -1,0 +1,35 @@
+// What a desktop back end does below the Windows-shaped calls of platform/windows_api.h that
+// are our own code here: the message queue and loop, key translation and accelerators. The
+// back end hands over its desktop's events as queued input and answers for the windows it
+// shows; everything else about messages is decided above it. Nothing here names a toolkit.
+#pragma once
+
+#include "platform/windows_api.h"
+
+namespace platform {
+
+struct DesktopBackend {
+    // Handles the desktop's pending events, queueing their input; with wait, first waits for
+    // at least one.
+    void (*pumpEvents)(bool wait) = nullptr;
+    // True while a menu is open: then the program's loop takes nothing, as in a desktop's
+    // modal menu loop.
+    bool (*menuOpen)() = nullptr;
+    // True when the handle names a live window.
+    bool (*isWindow)(HWND window) = nullptr;
+    // The procedure of a live window; null for none.
+    WNDPROC (*windowProcedure)(HWND window) = nullptr;
+    // The first shown, not minimised frame that was never validated since it was last
+    // invalidated, among those named by window (any when null); null for none.
+    HWND (*frameDuePaint)(HWND window) = nullptr;
+};
+
+// Set once the back end's desktop has started; until then no window exists and nothing
+// arrives, so a wait for a message fails instead of hanging.
+void SetDesktopBackend(const DesktopBackend& backend);
+const DesktopBackend* CurrentDesktopBackend();
+
+// Milliseconds since the program started, as messages are stamped.
+DWORD MessageTime();
+
+} // namespace platform
