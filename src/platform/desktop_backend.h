@@ -1,12 +1,17 @@
 // What a desktop back end does below the Windows-shaped calls of platform/windows_api.h that
-// are our own code here: the message queue and loop, key translation and accelerators. The
+// are our own code here: the message queue and loop, key translation and accelerators, and
+// help over the registered documents. The
 // back end hands over its desktop's events as queued input and answers for the windows it
 // shows; everything else about messages is decided above it. Nothing here names a toolkit.
 #pragma once
 
 #include "platform/windows_api.h"
 
+#include <string>
+
 namespace platform {
+
+struct HelpDocument;
 
 struct DesktopBackend {
     // Handles the desktop's pending events, queueing their input; with wait, first waits for
@@ -22,6 +27,16 @@ struct DesktopBackend {
     // The first shown, not minimised frame that was never validated since it was last
     // invalidated, among those named by window (any when null); null for none.
     HWND (*frameDuePaint)(HWND window) = nullptr;
+
+    // Help (platform/win_help.cpp decides what is shown): bring the viewer up with the
+    // document loaded and its search field cleared, carrying the icon of the window that asked
+    // (null: the toolkit's), then show a readable page, or the index with the text typed into
+    // the search field; and close the viewer.
+    void (*showHelpPage)(const HelpDocument& document, const std::string& page,
+                         HWND asking) = nullptr;
+    void (*showHelpIndex)(const HelpDocument& document, const std::string& typed,
+                          HWND asking) = nullptr;
+    void (*closeHelp)() = nullptr;
 };
 
 // Set once the back end's desktop has started; until then no window exists and nothing

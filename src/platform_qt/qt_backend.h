@@ -92,7 +92,6 @@ struct BackendState {
     std::vector<std::unique_ptr<FontRecord>> fonts;
     std::function<void(HWND)> dialogShownHook;
     std::function<int(HWND, const char*, const char*, UINT)> messageBoxHook;
-    std::function<void(const HelpRequest&)> helpShownHook;
     bool pacingEnabled = true;
     std::chrono::steady_clock::time_point lastPresentation{};
 };

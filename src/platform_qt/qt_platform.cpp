@@ -2,6 +2,7 @@
 #include "platform_qt/qt_backend.h"
 
 #include "platform_qt/display_check.h"
+#include "platform_qt/help_viewer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -195,7 +196,8 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         argc = keptArgc;
         QApplication::setQuitOnLastWindowClosed(false);
         platform::SetDesktopBackend(platform::DesktopBackend{
-            platform::PumpEvents, MenuIsOpen, IsLiveWindow, ProcedureOf, FrameDuePaint});
+            platform::PumpEvents, MenuIsOpen, IsLiveWindow, ProcedureOf, FrameDuePaint,
+            platform::ShowHelpPage, platform::ShowHelpIndex, platform::CloseHelpViewer});
     }
     return &platform::TheModule();
 }
@@ -214,7 +216,7 @@ void ResetPlatformState() {
     platform::ClearQueue(platform::TheMessageQueue());
     state.dialogShownHook = nullptr;
     state.messageBoxHook = nullptr;
-    state.helpShownHook = nullptr;
+    SetHelpShownHook(nullptr);
     platform::ResetFolderWatch();
     platform::ResetAuthoringHooks();
     platform::PumpEvents(false);
@@ -231,8 +233,4 @@ void SetDialogShownHook(std::function<void(HWND dialog)> hook) {
 void SetMessageBoxHook(
     std::function<int(HWND owner, const char* text, const char* caption, UINT type)> hook) {
     platform::Backend().messageBoxHook = std::move(hook);
-}
-
-void SetHelpShownHook(std::function<void(const HelpRequest& request)> hook) {
-    platform::Backend().helpShownHook = std::move(hook);
 }
