@@ -1,12 +1,13 @@
 // What a desktop back end does below the Windows-shaped calls of platform/windows_api.h that
-// are our own code here: the message queue and loop, key translation and accelerators, and
-// help over the registered documents. The
+// are our own code here: the message queue and loop, key translation and accelerators, the
+// checks and conversion of a presented bitmap, and help over the registered documents. The
 // back end hands over its desktop's events as queued input and answers for the windows it
 // shows; everything else about messages is decided above it. Nothing here names a toolkit.
 #pragma once
 
 #include "platform/windows_api.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -27,6 +28,20 @@ struct DesktopBackend {
     // The first shown, not minimised frame that was never validated since it was last
     // invalidated, among those named by window (any when null); null for none.
     HWND (*frameDuePaint)(HWND window) = nullptr;
+
+    // Presentation (StretchDIBits checks and converts the bitmap). The frame a live device
+    // context presents to; null for the screen's, a context no longer live, or any other
+    // window's.
+    HWND (*frameOf)(HDC dc) = nullptr;
+    // Room for a picture of width x height pixels (0xFFRRGGBB, top row first) to be
+    // presented on the frame; null while its client area is empty (minimised), when nothing
+    // is drawn and the picture it had stays for its return.
+    uint32_t* (*pictureBuffer)(HWND frame, int width, int height) = nullptr;
+    // Stretches the picture just written over the destination (client-area pixels, nearest
+    // neighbour), keeps it to stretch again when the client area changes size, and shows it
+    // at once; false when there is nothing to show it on.
+    bool (*presentPicture)(HWND frame, int destX, int destY, int destWidth,
+                           int destHeight) = nullptr;
 
     // Help (platform/win_help.cpp decides what is shown): bring the viewer up with the
     // document loaded and its search field cleared, carrying the icon of the window that asked

@@ -73,6 +73,7 @@ struct Window {
     std::vector<KeptStretch> stretches;
     QSize stretchedFor;            // the client area the stretches were made for
     std::vector<uint32_t> scratch; // a conversion waiting to be kept
+    QSize scratchSize;
     uint64_t presentations = 0;
 
     // Dialogs and their controls.
@@ -126,6 +127,11 @@ void LayOutFrame(Window& window);
 void BuildMenuBar(Window& window, const MenuResource& menu);
 QIcon IconFromResource(const IconResource& icon);
 QImage LargestIconImage(const IconResource& icon);
+
+// The desktop seam's presentation: see platform/desktop_backend.h.
+HWND FrameOf(HDC dc);
+uint32_t* PictureBuffer(HWND frame, int width, int height);
+bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHeight);
 
 // The font behind a handle, if it is a live one.
 const QFont* FontOf(HFONT font);

@@ -197,6 +197,7 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         platform::SetDesktopBackend(platform::DesktopBackend{
             platform::PumpEvents, MenuIsOpen, IsLiveWindow, ProcedureOf, FrameDuePaint,
+            platform::FrameOf, platform::PictureBuffer, platform::PresentPicture,
             platform::ShowHelpPage, platform::ShowHelpIndex, platform::CloseHelpViewer});
     }
     return &platform::TheModule();
