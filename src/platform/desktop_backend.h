@@ -1,6 +1,7 @@
 // What a desktop back end does below the Windows-shaped calls of platform/windows_api.h that
 // are our own code here: the message queue and loop, key translation and accelerators, the
-// checks and conversion of a presented bitmap, and help over the registered documents. The
+// checks and conversion of a presented bitmap, message boxes' texts and owner, and help over
+// the registered documents. The
 // back end hands over its desktop's events as queued input and answers for the windows it
 // shows; everything else about messages is decided above it. Nothing here names a toolkit.
 #pragma once
@@ -8,6 +9,7 @@
 #include "platform/windows_api.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -42,6 +44,13 @@ struct DesktopBackend {
     // at once; false when there is nothing to show it on.
     bool (*presentPicture)(HWND frame, int destX, int destY, int destWidth,
                            int destHeight) = nullptr;
+
+    // Shows a box of text under caption with the icon and buttons type names (MB_...), modal
+    // to the whole program and over owner (null: no window), and returns the answer (IDOK,
+    // IDCANCEL, IDYES or IDNO). With answer set, the box is shown and answer gives the result
+    // in place of a user.
+    int (*showMessage)(HWND owner, const char* text, const char* caption, UINT type,
+                       const std::function<int()>& answer) = nullptr;
 
     // Help (platform/win_help.cpp decides what is shown): bring the viewer up with the
     // document loaded and its search field cleared, carrying the icon of the window that asked

@@ -92,7 +92,6 @@ struct BackendState {
     std::vector<std::unique_ptr<Window>> windows;
     std::vector<std::unique_ptr<FontRecord>> fonts;
     std::function<void(HWND)> dialogShownHook;
-    std::function<int(HWND, const char*, const char*, UINT)> messageBoxHook;
     bool pacingEnabled = true;
     std::chrono::steady_clock::time_point lastPresentation{};
 };
@@ -132,6 +131,10 @@ QImage LargestIconImage(const IconResource& icon);
 HWND FrameOf(HDC dc);
 uint32_t* PictureBuffer(HWND frame, int width, int height);
 bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHeight);
+
+// The desktop seam's message box: see platform/desktop_backend.h.
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                   const std::function<int()>& answer);
 
 // The font behind a handle, if it is a live one.
 const QFont* FontOf(HFONT font);

@@ -198,7 +198,8 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         platform::SetDesktopBackend(platform::DesktopBackend{
             platform::PumpEvents, MenuIsOpen, IsLiveWindow, ProcedureOf, FrameDuePaint,
             platform::FrameOf, platform::PictureBuffer, platform::PresentPicture,
-            platform::ShowHelpPage, platform::ShowHelpIndex, platform::CloseHelpViewer});
+            platform::ShowMessageBox, platform::ShowHelpPage, platform::ShowHelpIndex,
+            platform::CloseHelpViewer});
     }
     return &platform::TheModule();
 }
@@ -216,7 +217,7 @@ void ResetPlatformState() {
     }
     platform::ClearQueue(platform::TheMessageQueue());
     state.dialogShownHook = nullptr;
-    state.messageBoxHook = nullptr;
+    SetMessageBoxHook(nullptr);
     SetHelpShownHook(nullptr);
     platform::ResetFolderWatch();
     platform::ResetAuthoringHooks();
@@ -229,9 +230,4 @@ void SetFramePacing(bool enabled) {
 
 void SetDialogShownHook(std::function<void(HWND dialog)> hook) {
     platform::Backend().dialogShownHook = std::move(hook);
-}
-
-void SetMessageBoxHook(
-    std::function<int(HWND owner, const char* text, const char* caption, UINT type)> hook) {
-    platform::Backend().messageBoxHook = std::move(hook);
 }
