@@ -5,12 +5,12 @@
 
 #include "platform/desktop_backend.h"
 #include "platform/message_queue.h"
+#include "platform/module.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
 #include "platform/windows_api.h"
 
 #include "platform_qt/dialog_units.h"
-#include "platform_qt/module.h"
 
 #include <QFont>
 #include <QIcon>

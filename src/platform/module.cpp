@@ -1,6 +1,6 @@
 // The module record and loading handles from its tables. A loaded resource yields the same
 // handle every time, so loading never grows memory.
-#include "platform_qt/module.h"
+#include "platform/module.h"
 
 #include <algorithm>
 #include <deque>
@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "platform/key_translation.h"
-#include "platform_qt/version_info.h"
+#include "platform/version_info.h"
 
 namespace platform {
 namespace {
