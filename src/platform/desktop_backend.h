@@ -1,11 +1,13 @@
 // What a desktop back end does below the Windows-shaped calls of platform/windows_api.h that
 // are our own code here: the message queue and loop, key translation and accelerators, the
-// checks and conversion of a presented bitmap, message boxes' texts and owner, and help over
-// the registered documents. The
-// back end hands over its desktop's events as queued input and answers for the windows it
-// shows; everything else about messages is decided above it. Nothing here names a toolkit.
+// checks and conversion of a presented bitmap, the modal dialog's loop, message boxes' texts
+// and owner, and help over the registered documents. The back end hands over its desktop's
+// events as queued input and answers for the windows it shows; everything else about
+// messages is decided above it. Nothing here names a toolkit. (Windows, menus, device
+// contexts and fonts are still the back end's own calls of windows_api.h.)
 #pragma once
 
+#include "platform/resource_tables.h"
 #include "platform/windows_api.h"
 
 #include <cstdint>
@@ -44,6 +46,17 @@ struct DesktopBackend {
     // at once; false when there is nothing to show it on.
     bool (*presentPicture)(HWND frame, int destX, int destY, int destWidth,
                            int destHeight) = nullptr;
+
+    // Modal dialogs (platform/modal_dialog.cpp runs their loop and keeps their result): a
+    // dialog and its controls made from the template and left hidden, owned by owner (null:
+    // none); its first control that takes the focus (null: none); showing it, with the focus
+    // on the control given (null: where the toolkit puts it); hiding it; and destroying any
+    // window with what it owns.
+    HWND (*makeDialog)(const DialogResource& resource, HWND owner, DLGPROC, HINSTANCE) = nullptr;
+    HWND (*firstTabStop)(HWND dialog) = nullptr;
+    void (*showDialog)(HWND dialog, HWND focus) = nullptr;
+    void (*hideDialog)(HWND dialog) = nullptr;
+    void (*destroyWindow)(HWND window) = nullptr;
 
     // Shows a box of text under caption with the icon and buttons type names (MB_...), modal
     // to the whole program and over owner (null: no window), and returns the answer (IDOK,

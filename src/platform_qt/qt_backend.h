@@ -77,8 +77,6 @@ struct Window {
     uint64_t presentations = 0;
 
     // Dialogs and their controls.
-    bool dialogEnded = false;
-    INT_PTR dialogResult = 0;
     DialogBaseUnits baseUnits;
     DialogControlKind controlKind = DialogControlKind::LeftText;
 };
@@ -91,7 +89,6 @@ struct BackendState {
     std::vector<std::unique_ptr<WindowClass>> classes;
     std::vector<std::unique_ptr<Window>> windows;
     std::vector<std::unique_ptr<FontRecord>> fonts;
-    std::function<void(HWND)> dialogShownHook;
     bool pacingEnabled = true;
     std::chrono::steady_clock::time_point lastPresentation{};
 };
@@ -131,6 +128,13 @@ QImage LargestIconImage(const IconResource& icon);
 HWND FrameOf(HDC dc);
 uint32_t* PictureBuffer(HWND frame, int width, int height);
 bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHeight);
+
+// The desktop seam's modal dialogs: see platform/desktop_backend.h.
+HWND MakeHiddenDialog(const DialogResource& resource, HWND owner, DLGPROC procedure,
+                      HINSTANCE instance);
+HWND FirstTabStopOf(HWND dialog);
+void ShowDialog(HWND dialog, HWND focus);
+void HideDialog(HWND dialog);
 
 // The desktop seam's message box: see platform/desktop_backend.h.
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type,

@@ -198,6 +198,8 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         platform::SetDesktopBackend(platform::DesktopBackend{
             platform::PumpEvents, MenuIsOpen, IsLiveWindow, ProcedureOf, FrameDuePaint,
             platform::FrameOf, platform::PictureBuffer, platform::PresentPicture,
+            platform::MakeHiddenDialog, platform::FirstTabStopOf, platform::ShowDialog,
+            platform::HideDialog, [](HWND window) { DestroyWindow(window); },
             platform::ShowMessageBox, platform::ShowHelpPage, platform::ShowHelpIndex,
             platform::CloseHelpViewer});
     }
@@ -216,7 +218,7 @@ void ResetPlatformState() {
                                                       : state.windows.front().get());
     }
     platform::ClearQueue(platform::TheMessageQueue());
-    state.dialogShownHook = nullptr;
+    SetDialogShownHook(nullptr);
     SetMessageBoxHook(nullptr);
     SetHelpShownHook(nullptr);
     platform::ResetFolderWatch();
@@ -226,8 +228,4 @@ void ResetPlatformState() {
 
 void SetFramePacing(bool enabled) {
     platform::Backend().pacingEnabled = enabled;
-}
-
-void SetDialogShownHook(std::function<void(HWND dialog)> hook) {
-    platform::Backend().dialogShownHook = std::move(hook);
 }
