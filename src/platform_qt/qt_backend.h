@@ -3,13 +3,14 @@
 // SendMessageA and the calls the program makes, never from a Qt event handler.
 #pragma once
 
+#include "platform/desktop_backend.h"
+#include "platform/message_queue.h"
+#include "platform/module.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
 #include "platform/windows_api.h"
 
 #include "platform_qt/dialog_units.h"
-#include "platform_qt/message_queue.h"
-#include "platform_qt/module.h"
 
 #include <QFont>
 #include <QIcon>
@@ -72,11 +73,10 @@ struct Window {
     std::vector<KeptStretch> stretches;
     QSize stretchedFor;            // the client area the stretches were made for
     std::vector<uint32_t> scratch; // a conversion waiting to be kept
+    QSize scratchSize;
     uint64_t presentations = 0;
 
     // Dialogs and their controls.
-    bool dialogEnded = false;
-    INT_PTR dialogResult = 0;
     DialogBaseUnits baseUnits;
     DialogControlKind controlKind = DialogControlKind::LeftText;
 };
@@ -89,12 +89,8 @@ struct BackendState {
     std::vector<std::unique_ptr<WindowClass>> classes;
     std::vector<std::unique_ptr<Window>> windows;
     std::vector<std::unique_ptr<FontRecord>> fonts;
-    std::function<void(HWND)> dialogShownHook;
-    std::function<int(HWND, const char*, const char*, UINT)> messageBoxHook;
-    std::function<void(const HelpRequest&)> helpShownHook;
     bool pacingEnabled = true;
     std::chrono::steady_clock::time_point lastPresentation{};
-    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 BackendState& Backend();
@@ -117,7 +113,6 @@ QWidget* TopLevelWidget(const Window& window);
 // Queues desktop input for a window, stamped with the time and the cursor position.
 void QueueDesktopInput(Window& window, UINT message, WPARAM wParam, LPARAM lParam,
                        uint8_t inputState, uint32_t character);
-DWORD MessageTime();
 // Processes pending Qt events; with wait, first waits for at least one.
 void PumpEvents(bool wait);
 
@@ -128,6 +123,22 @@ void LayOutFrame(Window& window);
 void BuildMenuBar(Window& window, const MenuResource& menu);
 QIcon IconFromResource(const IconResource& icon);
 QImage LargestIconImage(const IconResource& icon);
+
+// The desktop seam's presentation: see platform/desktop_backend.h.
+HWND FrameOf(HDC dc);
+uint32_t* PictureBuffer(HWND frame, int width, int height);
+bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHeight);
+
+// The desktop seam's modal dialogs: see platform/desktop_backend.h.
+HWND MakeHiddenDialog(const DialogResource& resource, HWND owner, DLGPROC procedure,
+                      HINSTANCE instance);
+HWND FirstTabStopOf(HWND dialog);
+void ShowDialog(HWND dialog, HWND focus);
+void HideDialog(HWND dialog);
+
+// The desktop seam's message box: see platform/desktop_backend.h.
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                   const std::function<int()>& answer);
 
 // The font behind a handle, if it is a live one.
 const QFont* FontOf(HFONT font);

@@ -1,8 +1,6 @@
-// Modal dialogs from dialog templates. The dialog is a real QDialog laid out in pixels
-// converted from dialog units by its font's metrics; its controls are windows of their own
-// with ids. DialogBoxParamA runs its own loop, dispatching queued messages to every window
-// until EndDialog: no WM_PAINT is made up for other windows there, so the loop waits
-// quietly for input instead of turning. A push button posts WM_COMMAND to its dialog;
+// Modal dialogs from dialog templates (their loop is platform/modal_dialog.cpp). The dialog is
+// a real QDialog laid out in pixels converted from dialog units by its font's metrics; its
+// controls are windows of their own with ids. A push button posts WM_COMMAND to its dialog;
 // Escape and the close box post IDCANCEL.
 #include "platform_qt/qt_backend.h"
 
@@ -203,78 +201,41 @@ Window* MakeDialog(const DialogResource& resource, Window* owner, DLGPROC proced
     return dialog;
 }
 
-// Runs until EndDialog, or until the dialog is gone. A quit request ends the dialog and
-// stays pending for the program's own loop.
-void RunModalLoop(Window* dialog) {
-    const MessageFilter anyMessage;
-    MessageQueue& queue = TheMessageQueue();
-    while (LiveWindow(dialog) != nullptr && !dialog->dialogEnded) {
-        PumpEvents(false);
-        MSG msg;
-        if (TakeQueuedMessage(queue, anyMessage, true, &msg)) {
-            if (msg.message == WM_QUIT) {
-                QueueQuit(queue, int(msg.wParam));
-                return;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-            continue;
-        }
-        if (LiveWindow(dialog) != nullptr && !dialog->dialogEnded) {
-            PumpEvents(true);
-        }
+} // namespace
+
+HWND MakeHiddenDialog(const DialogResource& resource, HWND owner, DLGPROC procedure,
+                      HINSTANCE instance) {
+    return MakeDialog(resource, LiveWindow(owner), procedure, instance);
+}
+
+HWND FirstTabStopOf(HWND dialog) {
+    const Window* window = LiveWindow(dialog);
+    return window != nullptr ? FirstTabStop(*window) : nullptr;
+}
+
+void ShowDialog(HWND dialog, HWND focus) {
+    Window* window = LiveWindow(dialog);
+    if (window == nullptr) {
+        return;
+    }
+    window->widget->show();
+    if (Window* control = LiveWindow(focus)) {
+        control->widget->setFocus();
     }
 }
 
-} // namespace
+void HideDialog(HWND dialog) {
+    Window* window = LiveWindow(dialog);
+    if (window != nullptr && window->widget != nullptr) {
+        window->widget->hide();
+    }
+}
+
 } // namespace platform
 
 using platform::LiveWindow;
 using platform::Window;
 using platform::WindowKind;
-
-INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC procedure,
-                        LPARAM initParam) {
-    const DialogResource* resource = platform::FindDialogResource(instance, templateName);
-    if (!platform::PlatformStarted() || resource == nullptr) {
-        return -1;
-    }
-    Window* dialog = platform::MakeDialog(*resource, LiveWindow(owner), procedure, instance);
-    Window* focus = platform::FirstTabStop(*dialog);
-    const INT_PTR wantsFocus =
-        procedure != nullptr
-            ? procedure(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), initParam)
-            : TRUE;
-    if (LiveWindow(dialog) != nullptr && !dialog->dialogEnded) {
-        dialog->widget->show();
-        if (wantsFocus != FALSE && focus != nullptr && LiveWindow(focus) != nullptr) {
-            focus->widget->setFocus();
-        }
-        if (platform::Backend().dialogShownHook) {
-            platform::Backend().dialogShownHook(dialog);
-        }
-        platform::RunModalLoop(dialog);
-    }
-    if (LiveWindow(dialog) == nullptr) {
-        return 0;
-    }
-    const INT_PTR result = dialog->dialogResult;
-    DestroyWindow(dialog);
-    return result;
-}
-
-BOOL EndDialog(HWND handle, INT_PTR result) {
-    Window* dialog = LiveWindow(handle);
-    if (dialog == nullptr || dialog->kind != WindowKind::Dialog) {
-        return FALSE;
-    }
-    dialog->dialogEnded = true;
-    dialog->dialogResult = result;
-    if (dialog->widget != nullptr) {
-        dialog->widget->hide();
-    }
-    return TRUE;
-}
 
 HWND GetDlgItem(HWND handle, int id) {
     Window* dialog = LiveWindow(handle);

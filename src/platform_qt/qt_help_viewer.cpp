@@ -6,7 +6,6 @@
 #include "platform_qt/help_viewer.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,10 +32,6 @@ struct PageText {
     QString text; // what a reader sees, without the markup
 };
 
-std::string PageFile(const std::string& page) {
-    return page.substr(0, page.find('#'));
-}
-
 // Every page the document names, once each, in the order a reader meets them.
 std::vector<std::string> DocumentPages(const HelpDocument& document) {
     std::vector<std::string> pages;
@@ -57,7 +52,7 @@ std::vector<std::string> DocumentPages(const HelpDocument& document) {
 std::vector<PageText> ReadPages(const HelpDocument& document) {
     std::vector<PageText> texts;
     for (const std::string& page : DocumentPages(document)) {
-        QFile file(PagePath(document, page));
+        QFile file(QString::fromUtf8(PagePath(document, page)));
         if (!file.open(QIODevice::ReadOnly)) {
             continue;
         }
@@ -267,33 +262,20 @@ HelpViewer& OpenViewer(const HelpDocument& document, Window* asking) {
 
 } // namespace
 
-QString PagePath(const HelpDocument& document, const std::string& page) {
-    return QString::fromUtf8(document.directory) + QLatin1Char('/') +
-           QString::fromUtf8(PageFile(page));
-}
-
 QUrl PageUrl(const HelpDocument& document, const std::string& page) {
-    QUrl url = QUrl::fromLocalFile(PagePath(document, page));
+    QUrl url = QUrl::fromLocalFile(QString::fromUtf8(PagePath(document, page)));
     if (const size_t mark = page.find('#'); mark != std::string::npos) {
         url.setFragment(QString::fromUtf8(page.substr(mark + 1)));
     }
     return url;
 }
 
-bool PageReadable(const HelpDocument& document, const std::string& page) {
-    if (PageFile(page).empty()) {
-        return false;
-    }
-    const QFileInfo info(PagePath(document, page));
-    return info.isFile() && info.isReadable();
+void ShowHelpPage(const HelpDocument& document, const std::string& page, HWND asking) {
+    OpenViewer(document, LiveWindow(asking)).ShowPage(page);
 }
 
-void ShowHelpPage(const HelpDocument& document, const std::string& page, Window* asking) {
-    OpenViewer(document, asking).ShowPage(page);
-}
-
-void ShowHelpIndex(const HelpDocument& document, const QString& typed, Window* asking) {
-    OpenViewer(document, asking).ShowIndex(typed);
+void ShowHelpIndex(const HelpDocument& document, const std::string& typed, HWND asking) {
+    OpenViewer(document, LiveWindow(asking)).ShowIndex(QString::fromUtf8(typed));
 }
 
 void CloseHelpViewer() {

@@ -1,5 +1,5 @@
 // Message boxes as QMessageBox, modal to the whole program (a desktop's system-modal box
-// has no closer equivalent). With a hook set, the box is shown and the hook answers it.
+// has no closer equivalent). With an answer given, the box is shown and the answer is its.
 #include "platform_qt/qt_backend.h"
 
 #include <QMessageBox>
@@ -49,26 +49,24 @@ int ResultOf(int button) {
 }
 
 } // namespace
-} // namespace platform
 
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    if (!platform::PlatformStarted()) {
-        return 0;
-    }
-    platform::Window* ownerWindow = platform::LiveWindow(owner);
-    QMessageBox box(platform::IconOf(type),
-                    QString::fromUtf8(caption != nullptr ? caption : "Error"),
-                    QString::fromUtf8(text != nullptr ? text : ""), platform::ButtonsOf(type),
-                    ownerWindow != nullptr ? platform::TopLevelWidget(*ownerWindow) : nullptr);
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type,
+                   const std::function<int()>& answer) {
+    Window* ownerWindow = LiveWindow(owner);
+    QMessageBox box(IconOf(type), QString::fromUtf8(caption), QString::fromUtf8(text),
+                    ButtonsOf(type),
+                    ownerWindow != nullptr ? TopLevelWidget(*ownerWindow) : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
     if ((type & MB_SYSTEMMODAL) != 0) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
-    if (const auto& hook = platform::Backend().messageBoxHook) {
+    if (answer) {
         box.show();
-        const int answer = hook(owner, text, caption, type);
+        const int result = answer();
         box.hide();
-        return answer;
+        return result;
     }
-    return platform::ResultOf(box.exec());
+    return ResultOf(box.exec());
 }
+
+} // namespace platform

@@ -2,6 +2,7 @@
 #include "platform_qt/qt_backend.h"
 
 #include "platform_qt/display_check.h"
+#include "platform_qt/help_viewer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -91,11 +92,6 @@ QWidget* TopLevelWidget(const Window& window) {
     return window.widget != nullptr ? window.widget->window() : nullptr;
 }
 
-DWORD MessageTime() {
-    const auto elapsed = std::chrono::steady_clock::now() - Backend().started;
-    return DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
 void QueueDesktopInput(Window& window, UINT message, WPARAM wParam, LPARAM lParam,
                        uint8_t inputState, uint32_t character) {
     const QPoint cursor = QCursor::pos();
@@ -117,6 +113,35 @@ void PumpEvents(bool wait) {
 } // namespace platform
 
 namespace {
+
+// The seam the message loop stands on: Qt's events, its popup menus and the windows behind
+// the handles.
+bool MenuIsOpen() {
+    return QApplication::activePopupWidget() != nullptr;
+}
+
+bool IsLiveWindow(HWND window) {
+    return platform::LiveWindow(window) != nullptr;
+}
+
+WNDPROC ProcedureOf(HWND window) {
+    const platform::Window* live = platform::LiveWindow(window);
+    return live != nullptr ? live->procedure : nullptr;
+}
+
+bool PaintDue(const platform::Window& window) {
+    return window.kind == platform::WindowKind::Frame && window.needsPaint &&
+           window.widget != nullptr && window.widget->isVisible() && !window.widget->isMinimized();
+}
+
+HWND FrameDuePaint(HWND among) {
+    for (const auto& window : platform::Backend().windows) {
+        if (PaintDue(*window) && (among == nullptr || window.get() == among)) {
+            return window.get();
+        }
+    }
+    return nullptr;
+}
 
 std::string& ProgramName() {
     static std::string name;
@@ -170,6 +195,13 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         HeldMessages().clear();
         argc = keptArgc;
         QApplication::setQuitOnLastWindowClosed(false);
+        platform::SetDesktopBackend(platform::DesktopBackend{
+            platform::PumpEvents, MenuIsOpen, IsLiveWindow, ProcedureOf, FrameDuePaint,
+            platform::FrameOf, platform::PictureBuffer, platform::PresentPicture,
+            platform::MakeHiddenDialog, platform::FirstTabStopOf, platform::ShowDialog,
+            platform::HideDialog, [](HWND window) { DestroyWindow(window); },
+            platform::ShowMessageBox, platform::ShowHelpPage, platform::ShowHelpIndex,
+            platform::CloseHelpViewer});
     }
     return &platform::TheModule();
 }
@@ -186,9 +218,9 @@ void ResetPlatformState() {
                                                       : state.windows.front().get());
     }
     platform::ClearQueue(platform::TheMessageQueue());
-    state.dialogShownHook = nullptr;
-    state.messageBoxHook = nullptr;
-    state.helpShownHook = nullptr;
+    SetDialogShownHook(nullptr);
+    SetMessageBoxHook(nullptr);
+    SetHelpShownHook(nullptr);
     platform::ResetFolderWatch();
     platform::ResetAuthoringHooks();
     platform::PumpEvents(false);
@@ -196,17 +228,4 @@ void ResetPlatformState() {
 
 void SetFramePacing(bool enabled) {
     platform::Backend().pacingEnabled = enabled;
-}
-
-void SetDialogShownHook(std::function<void(HWND dialog)> hook) {
-    platform::Backend().dialogShownHook = std::move(hook);
-}
-
-void SetMessageBoxHook(
-    std::function<int(HWND owner, const char* text, const char* caption, UINT type)> hook) {
-    platform::Backend().messageBoxHook = std::move(hook);
-}
-
-void SetHelpShownHook(std::function<void(const HelpRequest& request)> hook) {
-    platform::Backend().helpShownHook = std::move(hook);
 }

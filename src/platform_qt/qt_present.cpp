@@ -1,13 +1,13 @@
-// Device contexts and presentation. StretchDIBits converts the bitmap into 32-bit pixels,
-// stretches them over the client area in device pixels (so the picture stays crisp at any
-// screen scale) and shows the result at once. The converted pixels are kept, so a window
+// Device contexts and presentation. The picture StretchDIBits converted (platform/present.cpp)
+// is stretched over the client area in device pixels (so the picture stays crisp at any
+// screen scale) and shown at once. The converted pixels are kept, so a window
 // that is resized or exposed while the program presents nothing (a wait for a click)
 // shows the same picture stretched to its new size. In a window on a real display each
 // presentation first waits for the next refresh of the window's screen, so the program's
 // ticks run at the display's rate; a hidden window waits for nothing.
 #include "platform_qt/qt_frame_widgets.h"
 
-#include "platform_qt/dib_stretch.h"
+#include "platform/dib_stretch.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -24,7 +24,6 @@ namespace platform {
 namespace {
 
 constexpr double kFallbackRefreshRate = 60.0;
-constexpr int kLargestSourceSide = 1 << 15;
 // Stretches that no later one covers; past this many the oldest go.
 constexpr size_t kKeptStretches = 64;
 
@@ -216,6 +215,52 @@ void ClientWidget::paintEvent(QPaintEvent*) {
     DrawOverlay(painter, window_->overlay, PictureCorner(*window_));
 }
 
+HWND FrameOf(HDC dc) {
+    const DeviceContext* context = LiveDeviceContext(dc);
+    Window* window = context != nullptr ? context->window : nullptr;
+    if (window == nullptr || window->kind != WindowKind::Frame || window->client == nullptr) {
+        return nullptr;
+    }
+    return window;
+}
+
+uint32_t* PictureBuffer(HWND frame, int width, int height) {
+    Window* window = LiveWindow(frame);
+    if (window == nullptr || window->client == nullptr || ClientSize(*window).isEmpty()) {
+        return nullptr;
+    }
+    window->scratch.resize(size_t(width) * size_t(height));
+    window->scratchSize = QSize(width, height);
+    return window->scratch.data();
+}
+
+bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHeight) {
+    Window* window = LiveWindow(frame);
+    if (window == nullptr || window->client == nullptr) {
+        return false;
+    }
+    // A picture made for another size of the client area is replaced, not mixed in.
+    const QSize client = ClientSize(*window);
+    if (client != window->stretchedFor) {
+        window->stretches.clear();
+        window->stretchedFor = client;
+    }
+    const KeptStretch& kept =
+        KeepStretch(*window, QRect(destX, destY, destWidth, destHeight),
+                    window->scratchSize.width(), window->scratchSize.height());
+    const QSize before = window->presented.size();
+    StretchKeptAgain(*window);
+    if (window->presented.isNull()) {
+        return false;
+    }
+    if (window->presented.size() == before) {
+        ApplyStretch(*window, kept);
+    }
+    ++window->presentations;
+    Show(*window);
+    return true;
+}
+
 } // namespace platform
 
 using platform::LiveWindow;
@@ -254,48 +299,6 @@ int GetDeviceCaps(HDC handle, int index) {
     default:
         return 0;
     }
-}
-
-int StretchDIBits(HDC dc, int destX, int destY, int destWidth, int destHeight, int sourceX,
-                  int sourceY, int sourceWidth, int sourceHeight, const void* bits,
-                  const BITMAPINFO* info, UINT colourUse, DWORD rasterOperation) {
-    const platform::DeviceContext* context = platform::LiveDeviceContext(dc);
-    Window* window = context != nullptr ? context->window : nullptr;
-    if (window == nullptr || window->kind != platform::WindowKind::Frame ||
-        window->client == nullptr || info == nullptr || bits == nullptr ||
-        colourUse != DIB_RGB_COLORS || rasterOperation != SRCCOPY || destWidth <= 0 ||
-        destHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0 ||
-        sourceWidth > platform::kLargestSourceSide || sourceHeight > platform::kLargestSourceSide) {
-        return 0;
-    }
-    // A minimised window draws nothing and keeps the picture it had for its return.
-    const QSize client = platform::ClientSize(*window);
-    if (client.isEmpty()) {
-        return 0;
-    }
-    window->scratch.resize(size_t(sourceWidth) * size_t(sourceHeight));
-    if (!platform::ConvertDib16(info->bmiHeader, bits, sourceX, sourceY, sourceWidth, sourceHeight,
-                                window->scratch.data())) {
-        return 0;
-    }
-    // A picture made for another size of the client area is replaced, not mixed in.
-    if (client != window->stretchedFor) {
-        window->stretches.clear();
-        window->stretchedFor = client;
-    }
-    const platform::KeptStretch& kept = platform::KeepStretch(
-        *window, QRect(destX, destY, destWidth, destHeight), sourceWidth, sourceHeight);
-    const QSize before = window->presented.size();
-    platform::StretchKeptAgain(*window);
-    if (window->presented.isNull()) {
-        return 0;
-    }
-    if (window->presented.size() == before) {
-        platform::ApplyStretch(*window, kept);
-    }
-    ++window->presentations;
-    platform::Show(*window);
-    return sourceHeight;
 }
 
 bool ReadPresentedFrame(HWND handle, PresentedFrame* frame) {

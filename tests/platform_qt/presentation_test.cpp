@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "platform_qt/dib_stretch.h"
+#include "platform/dib_stretch.h"
 
 namespace {
 

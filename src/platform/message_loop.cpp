@@ -1,30 +1,50 @@
 // Taking messages: queued ones first, then a WM_PAINT for a shown window that was never
 // validated, so the program's loop always has a message when nothing else is pending.
 // While a menu is open nothing is taken, as in a desktop's modal menu loop.
-#include "platform_qt/qt_backend.h"
+#include "platform/desktop_backend.h"
+#include "platform/message_queue.h"
 
-#include <QApplication>
+#include <chrono>
+#include <optional>
 
 namespace platform {
 namespace {
 
-bool MenuIsOpen() {
-    return PlatformStarted() && QApplication::activePopupWidget() != nullptr;
+const auto kStarted = std::chrono::steady_clock::now();
+
+std::optional<DesktopBackend>& InstalledBackend() {
+    static std::optional<DesktopBackend> backend;
+    return backend;
 }
 
-bool PaintDue(const Window& window) {
-    return window.kind == WindowKind::Frame && window.needsPaint && window.widget != nullptr &&
-           window.widget->isVisible() && !window.widget->isMinimized();
+void PumpEvents(bool wait) {
+    if (const DesktopBackend* backend = CurrentDesktopBackend()) {
+        backend->pumpEvents(wait);
+    }
+}
+
+bool MenuIsOpen() {
+    const DesktopBackend* backend = CurrentDesktopBackend();
+    return backend != nullptr && backend->menuOpen();
+}
+
+bool IsLiveWindow(HWND window) {
+    const DesktopBackend* backend = CurrentDesktopBackend();
+    return window != nullptr && backend != nullptr && backend->isWindow(window);
 }
 
 bool FindPaintDue(const MessageFilter& filter, MSG* msg) {
-    for (const auto& window : Backend().windows) {
-        if (PaintDue(*window) && MessagePasses(filter, window.get(), WM_PAINT)) {
-            *msg = MSG{window.get(), WM_PAINT, 0, 0, MessageTime(), POINT{}};
-            return true;
-        }
+    const DesktopBackend* backend = CurrentDesktopBackend();
+    if (backend == nullptr ||
+        !MessagePasses(MessageFilter{nullptr, filter.first, filter.last}, nullptr, WM_PAINT)) {
+        return false;
     }
-    return false;
+    HWND window = backend->frameDuePaint(filter.window);
+    if (window == nullptr) {
+        return false;
+    }
+    *msg = MSG{window, WM_PAINT, 0, 0, MessageTime(), POINT{}};
+    return true;
 }
 
 bool NextMessage(const MessageFilter& filter, bool remove, MSG* msg) {
@@ -35,6 +55,21 @@ bool NextMessage(const MessageFilter& filter, bool remove, MSG* msg) {
 }
 
 } // namespace
+
+void SetDesktopBackend(const DesktopBackend& backend) {
+    InstalledBackend() = backend;
+}
+
+const DesktopBackend* CurrentDesktopBackend() {
+    const std::optional<DesktopBackend>& backend = InstalledBackend();
+    return backend ? &*backend : nullptr;
+}
+
+DWORD MessageTime() {
+    const auto elapsed = std::chrono::steady_clock::now() - kStarted;
+    return DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
 } // namespace platform
 
 BOOL GetMessageA(MSG* message, HWND window, UINT firstMessage, UINT lastMessage) {
@@ -45,7 +80,7 @@ BOOL GetMessageA(MSG* message, HWND window, UINT firstMessage, UINT lastMessage)
     platform::PumpEvents(false);
     while (!platform::NextMessage(filter, true, message)) {
         // Without a desktop nothing could ever arrive: report the failure, never hang.
-        if (!platform::PlatformStarted()) {
+        if (platform::CurrentDesktopBackend() == nullptr) {
             return -1;
         }
         platform::PumpEvents(true);
@@ -70,15 +105,17 @@ LRESULT DispatchMessageA(const MSG* message) {
 }
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    platform::Window* target = platform::LiveWindow(window);
-    if (target == nullptr || target->procedure == nullptr) {
+    const platform::DesktopBackend* backend = platform::CurrentDesktopBackend();
+    const WNDPROC procedure =
+        window != nullptr && backend != nullptr ? backend->windowProcedure(window) : nullptr;
+    if (procedure == nullptr) {
         return 0;
     }
-    return target->procedure(window, message, wParam, lParam);
+    return procedure(window, message, wParam, lParam);
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (window != nullptr && platform::LiveWindow(window) == nullptr) {
+    if (window != nullptr && !platform::IsLiveWindow(window)) {
         return FALSE;
     }
     platform::QueuePosted(platform::TheMessageQueue(),

@@ -1,5 +1,5 @@
 // Building and searching the version block, and handing it out for the running program.
-#include "platform_qt/version_info.h"
+#include "platform/version_info.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <string>
 #include <strings.h>
 
-#include "platform_qt/module.h"
+#include "platform/module.h"
 
 namespace platform {
 namespace {

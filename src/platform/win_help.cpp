@@ -1,13 +1,25 @@
 // WinHelpA over the help documents the program registers: the contents, a keyword (one
 // match shows its page, anything else the index with the key typed in), the page on using
 // help, and closing the viewer. A document whose pages cannot be read opens nothing.
-#include "platform_qt/help_viewer.h"
+#include "platform/desktop_backend.h"
+#include "platform/help_documents.h"
+#include "platform/platform_setup.h"
+#include "platform/resource_tables.h"
+
+#include <functional>
 
 #include <cstring>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
+
+std::function<void(const HelpRequest&)>& ShownHook() {
+    static std::function<void(const HelpRequest&)> hook;
+    return hook;
+}
 
 std::vector<HelpDocument>& Documents() {
     static std::vector<HelpDocument> documents;
@@ -52,25 +64,25 @@ const HelpKeyword* FindKeyword(const HelpDocument& document, const char* key, bo
 }
 
 void Report(LPCSTR fileName, UINT command, const std::string* page) {
-    if (const auto& hook = Backend().helpShownHook) {
+    if (const auto& hook = ShownHook()) {
         hook(HelpRequest{fileName, command, page != nullptr ? page->c_str() : nullptr});
     }
 }
 
-BOOL ShowPage(const HelpDocument& document, Window* asking, LPCSTR fileName, UINT command,
-              const std::string& page) {
+BOOL ShowPage(const DesktopBackend& backend, const HelpDocument& document, HWND asking,
+              LPCSTR fileName, UINT command, const std::string& page) {
     if (!PageReadable(document, page)) {
         return FALSE;
     }
-    ShowHelpPage(document, page, asking);
+    backend.showHelpPage(document, page, asking);
     Report(fileName, command, &page);
     return TRUE;
 }
 
 // A key that names one keyword shows its page; anything else opens the index with the key
 // typed into its search field, so the reader can pick.
-BOOL ShowKey(const HelpDocument& document, Window* asking, LPCSTR fileName, UINT command,
-             const char* key, bool partial) {
+BOOL ShowKey(const DesktopBackend& backend, const HelpDocument& document, HWND asking,
+             LPCSTR fileName, UINT command, const char* key, bool partial) {
     if (!PageReadable(document, document.contentsPage)) {
         return FALSE;
     }
@@ -78,14 +90,32 @@ BOOL ShowKey(const HelpDocument& document, Window* asking, LPCSTR fileName, UINT
     const HelpKeyword* keyword =
         key[0] != '\0' ? FindKeyword(document, key, partial, &matches) : nullptr;
     if (keyword != nullptr && matches == 1 && PageReadable(document, keyword->page)) {
-        return ShowPage(document, asking, fileName, command, keyword->page);
+        return ShowPage(backend, document, asking, fileName, command, keyword->page);
     }
-    ShowHelpIndex(document, QString::fromUtf8(key), asking);
+    backend.showHelpIndex(document, key, asking);
     Report(fileName, command, nullptr);
     return TRUE;
 }
 
 } // namespace
+
+std::string PageFile(const std::string& page) {
+    return page.substr(0, page.find('#'));
+}
+
+std::string PagePath(const HelpDocument& document, const std::string& page) {
+    return document.directory + '/' + PageFile(page);
+}
+
+bool PageReadable(const HelpDocument& document, const std::string& page) {
+    if (PageFile(page).empty()) {
+        return false;
+    }
+    const std::string path = PagePath(document, page);
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), R_OK) == 0;
+}
 
 } // namespace platform
 
@@ -110,18 +140,19 @@ void RegisterHelpDocument(const HelpDocumentResource& resource) {
 }
 
 BOOL WinHelpA(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data) {
-    if (!platform::PlatformStarted()) {
+    const platform::DesktopBackend* backend = platform::CurrentDesktopBackend();
+    if (backend == nullptr) {
         return FALSE;
     }
     if (command == HELP_QUIT) {
-        platform::CloseHelpViewer();
+        backend->closeHelp();
         return TRUE;
     }
-    platform::Window* asking = platform::LiveWindow(window);
+    HWND asking = backend->isWindow(window) ? window : nullptr;
     if (command == HELP_HELPONHELP) {
         const platform::HelpDocument* document = platform::HelpOnHelpDocument(helpFile);
-        return document != nullptr ? platform::ShowPage(*document, asking, helpFile, command,
-                                                        document->helpOnHelpPage)
+        return document != nullptr ? platform::ShowPage(*backend, *document, asking, helpFile,
+                                                        command, document->helpOnHelpPage)
                                    : FALSE;
     }
     const platform::HelpDocument* document = platform::FindDocument(helpFile);
@@ -131,12 +162,17 @@ BOOL WinHelpA(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data) {
     const char* key = reinterpret_cast<const char*>(data);
     switch (command) {
     case HELP_CONTENTS:
-        return platform::ShowPage(*document, asking, helpFile, command, document->contentsPage);
+        return platform::ShowPage(*backend, *document, asking, helpFile, command,
+                                  document->contentsPage);
     case HELP_KEY:
     case HELP_PARTIALKEY:
-        return platform::ShowKey(*document, asking, helpFile, command, key != nullptr ? key : "",
-                                 command == HELP_PARTIALKEY);
+        return platform::ShowKey(*backend, *document, asking, helpFile, command,
+                                 key != nullptr ? key : "", command == HELP_PARTIALKEY);
     default:
         return FALSE;
     }
+}
+
+void SetHelpShownHook(std::function<void(const HelpRequest& request)> hook) {
+    platform::ShownHook() = std::move(hook);
 }

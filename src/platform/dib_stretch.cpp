@@ -1,7 +1,7 @@
 // Conversion and stretching loops. Clipping happens on the rectangle before the loops; the
 // column map is worked out once per call (a whole multiple of the source width needs none),
 // and a destination row that repeats its source row is a copy of the row above it.
-#include "platform_qt/dib_stretch.h"
+#include "platform/dib_stretch.h"
 
 #include <algorithm>
 #include <array>

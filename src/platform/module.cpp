@@ -1,14 +1,14 @@
 // The module record and loading handles from its tables. A loaded resource yields the same
 // handle every time, so loading never grows memory.
-#include "platform_qt/module.h"
+#include "platform/module.h"
 
 #include <algorithm>
 #include <deque>
 #include <strings.h>
 #include <unistd.h>
 
-#include "platform_qt/key_translation.h"
-#include "platform_qt/version_info.h"
+#include "platform/key_translation.h"
+#include "platform/version_info.h"
 
 namespace platform {
 namespace {

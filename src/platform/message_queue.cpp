@@ -1,5 +1,5 @@
 // Queueing, merging and taking messages; the backend fills in times and cursor positions.
-#include "platform_qt/message_queue.h"
+#include "platform/message_queue.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 // Virtual-key entries match key-down messages with exactly their modifiers; character
 // entries match WM_CHAR, or WM_SYSCHAR when they ask for Alt. A matching key is consumed:
 // the command goes straight to the window procedure and the key goes no further.
-#include "platform_qt/key_translation.h"
+#include "platform/key_translation.h"
 
-#include "platform_qt/message_queue.h"
+#include "platform/desktop_backend.h"
+#include "platform/message_queue.h"
 
 namespace platform {
 namespace {
@@ -42,7 +43,9 @@ int MatchAccelerator(std::span<const AcceleratorResource> entries, const MSG& me
 } // namespace platform
 
 int TranslateAcceleratorA(HWND window, HACCEL table, MSG* message) {
-    if (table == nullptr || message == nullptr || !IsWindow(window)) {
+    const platform::DesktopBackend* backend = platform::CurrentDesktopBackend();
+    if (table == nullptr || message == nullptr || window == nullptr || backend == nullptr ||
+        !backend->isWindow(window)) {
         return 0;
     }
     const int command = platform::MatchAccelerator(table->entries, *message,
