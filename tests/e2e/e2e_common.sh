@@ -2,16 +2,7 @@
 # every process they started, waiting on a condition, and a virtual X display.
 # Sourced, not run.
 
-# Exits 77 (skipped) unless every named tool is installed.
-require_tools() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" > /dev/null; then
-            echo "SKIPPED: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
-            exit 77
-        fi
-    done
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/script_common.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -25,11 +16,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAILED: $*"
-    exit 1
-}
 
 # Polls a condition (a command) up to the given number of tenths of a second. A first
 # window waits up to a minute: the first toolkit start on a new machine, with the whole test

@@ -1,24 +1,10 @@
 # Shared by the packaging checks: the tools they need, a work folder removed at exit, what
 # the programs' --help lists, and the size of a PNG image. Sourced, not run.
 
-# Exits 77 (skipped) unless every named tool is installed.
-require_tools() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" > /dev/null; then
-            echo "SKIPPED: $tool is not installed (.ci/packages.txt lists its package)"
-            exit 77
-        fi
-    done
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/script_common.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAILED: $*"
-    exit 1
-}
 
 # The option names (-h, --help, ...) or the positional arguments that `PROGRAM [COMMAND...]
 # --help` lists, sorted, one per line. Options are read from every section, so that options
