@@ -1,12 +1,13 @@
 // What a desktop back end does below the Windows-shaped calls of platform/windows_api.h that
 // are our own code here: the message queue and loop, key translation and accelerators, the
+// window, device context and font records with every call that is only bookkeeping, the
 // checks and conversion of a presented bitmap, the modal dialog's loop, message boxes' texts
 // and owner, and help over the registered documents. The back end hands over its desktop's
-// events as queued input and answers for the windows it shows; everything else about
-// messages is decided above it. Nothing here names a toolkit. (Windows, menus, device
-// contexts and fonts are still the back end's own calls of windows_api.h.)
+// events as queued input and keeps one toolkit window behind each handle it is told to make;
+// it is only ever handed live handles. Nothing here names a toolkit.
 #pragma once
 
+#include "platform/dialog_units.h"
 #include "platform/resource_tables.h"
 #include "platform/windows_api.h"
 
@@ -18,6 +19,19 @@ namespace platform {
 
 struct HelpDocument;
 
+// What a new frame shows: its title, the icon in its title bar (null: the toolkit's), its
+// menu bar and its size; placed false leaves the position to the desktop.
+struct FrameRequest {
+    const char* title = "";
+    const IconResource* icon = nullptr;
+    const MenuResource* menu = nullptr;
+    int width = 0;
+    int height = 0;
+    bool placed = false;
+    int x = 0;
+    int y = 0;
+};
+
 struct DesktopBackend {
     // Handles the desktop's pending events, queueing their input; with wait, first waits for
     // at least one.
@@ -25,38 +39,54 @@ struct DesktopBackend {
     // True while a menu is open: then the program's loop takes nothing, as in a desktop's
     // modal menu loop.
     bool (*menuOpen)() = nullptr;
-    // True when the handle names a live window.
-    bool (*isWindow)(HWND window) = nullptr;
-    // The procedure of a live window; null for none.
-    WNDPROC (*windowProcedure)(HWND window) = nullptr;
-    // The first shown, not minimised frame that was never validated since it was last
-    // invalidated, among those named by window (any when null); null for none.
-    HWND (*frameDuePaint)(HWND window) = nullptr;
 
-    // Presentation (StretchDIBits checks and converts the bitmap). The frame a live device
-    // context presents to; null for the screen's, a context no longer live, or any other
-    // window's.
-    HWND (*frameOf)(HDC dc) = nullptr;
-    // Room for a picture of width x height pixels (0xFFRRGGBB, top row first) to be
-    // presented on the frame; null while its client area is empty (minimised), when nothing
-    // is drawn and the picture it had stays for its return.
+    // Toolkit windows behind handles. A frame for the window just recorded, with its menu bar
+    // (menu null: none), left hidden.
+    void (*makeFrame)(HWND frame, const FrameRequest& request) = nullptr;
+    // The base units of a dialog's font: the template's face and size, or the desktop's own
+    // dialog font for a template that names none (face null).
+    DialogBaseUnits (*dialogBaseUnits)(const char* face, int pointSize) = nullptr;
+    // A hidden dialog for the dialog just recorded and its controls (controls[i] is the handle
+    // of the template's i-th control), laid out by the dialog's base units, over its owner.
+    void (*makeDialog)(HWND dialog, const DialogResource& resource, const HWND* controls,
+                       HINSTANCE instance) = nullptr;
+    // Shows the window's text in its title or on the control.
+    void (*showText)(HWND window, const std::string& text) = nullptr;
+    // Shows, hides, minimises, maximises or restores the window as the SW_ command asks;
+    // true when it was shown before.
+    bool (*show)(HWND window, int showCommand) = nullptr;
+    bool (*isShown)(HWND window) = nullptr;
+    bool (*isMinimised)(HWND window) = nullptr;
+    // The client area in pixels from 0, 0 (empty while minimised).
+    RECT (*clientRect)(HWND window) = nullptr;
+    // The window's rectangle on the screen, the desktop's frame around it included.
+    RECT (*windowRect)(HWND window) = nullptr;
+    // Moves and resizes the window as SetWindowPos asks (SWP_NOMOVE, SWP_NOSIZE).
+    void (*place)(HWND window, int x, int y, int width, int height, UINT flags) = nullptr;
+    // Lays the frame over its whole screen without menu bar or frame, or back as it was,
+    // as the frame's record says.
+    void (*applyFullScreen)(HWND frame) = nullptr;
+    // The window that has the keyboard focus; null for none of ours.
+    HWND (*focusedWindow)() = nullptr;
+    // Gives the keyboard focus to the window.
+    void (*focus)(HWND window) = nullptr;
+    // Draws the control's text in the font its record names (the dialog's when that is no
+    // live font), repainting at once with redraw.
+    void (*applyControlFont)(HWND control, bool redraw) = nullptr;
+    // The window's record is about to end: drop its toolkit part (a control's goes with its
+    // dialog's).
+    void (*forget)(HWND window) = nullptr;
+
+    // Presentation on frames (StretchDIBits checks and converts the bitmap). Room for a
+    // picture of width x height pixels (0xFFRRGGBB, top row first) to be presented on the
+    // frame; null while its client area is empty (minimised), when nothing is drawn and the
+    // picture it had stays for its return.
     uint32_t* (*pictureBuffer)(HWND frame, int width, int height) = nullptr;
     // Stretches the picture just written over the destination (client-area pixels, nearest
     // neighbour), keeps it to stretch again when the client area changes size, and shows it
     // at once; false when there is nothing to show it on.
     bool (*presentPicture)(HWND frame, int destX, int destY, int destWidth,
                            int destHeight) = nullptr;
-
-    // Modal dialogs (platform/modal_dialog.cpp runs their loop and keeps their result): a
-    // dialog and its controls made from the template and left hidden, owned by owner (null:
-    // none); its first control that takes the focus (null: none); showing it, with the focus
-    // on the control given (null: where the toolkit puts it); hiding it; and destroying any
-    // window with what it owns.
-    HWND (*makeDialog)(const DialogResource& resource, HWND owner, DLGPROC, HINSTANCE) = nullptr;
-    HWND (*firstTabStop)(HWND dialog) = nullptr;
-    void (*showDialog)(HWND dialog, HWND focus) = nullptr;
-    void (*hideDialog)(HWND dialog) = nullptr;
-    void (*destroyWindow)(HWND window) = nullptr;
 
     // Shows a box of text under caption with the icon and buttons type names (MB_...), modal
     // to the whole program and over owner (null: no window), and returns the answer (IDOK,
@@ -80,6 +110,9 @@ struct DesktopBackend {
 // arrives, so a wait for a message fails instead of hanging.
 void SetDesktopBackend(const DesktopBackend& backend);
 const DesktopBackend* CurrentDesktopBackend();
+// The back end behind the live windows: windows exist only once one is installed, so this
+// is for callers that have found a live record.
+const DesktopBackend& LiveWindowsBackend();
 
 // Milliseconds since the program started, as messages are stamped.
 DWORD MessageTime();

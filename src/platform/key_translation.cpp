@@ -3,7 +3,6 @@
 // the command goes straight to the window procedure and the key goes no further.
 #include "platform/key_translation.h"
 
-#include "platform/desktop_backend.h"
 #include "platform/message_queue.h"
 
 namespace platform {
@@ -43,9 +42,7 @@ int MatchAccelerator(std::span<const AcceleratorResource> entries, const MSG& me
 } // namespace platform
 
 int TranslateAcceleratorA(HWND window, HACCEL table, MSG* message) {
-    const platform::DesktopBackend* backend = platform::CurrentDesktopBackend();
-    if (table == nullptr || message == nullptr || window == nullptr || backend == nullptr ||
-        !backend->isWindow(window)) {
+    if (table == nullptr || message == nullptr || !IsWindow(window)) {
         return 0;
     }
     const int command = platform::MatchAccelerator(table->entries, *message,

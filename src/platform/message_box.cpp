@@ -23,9 +23,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (const MessageBoxHook& hook = Hook()) {
         answer = [&] { return hook(owner, text, caption, type); };
     }
-    return backend->showMessage(owner != nullptr && backend->isWindow(owner) ? owner : nullptr,
-                                text != nullptr ? text : "", caption != nullptr ? caption : "Error",
-                                type, answer);
+    return backend->showMessage(IsWindow(owner) ? owner : nullptr, text != nullptr ? text : "",
+                                caption != nullptr ? caption : "Error", type, answer);
 }
 
 void SetMessageBoxHook(

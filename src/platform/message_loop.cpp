@@ -3,6 +3,7 @@
 // While a menu is open nothing is taken, as in a desktop's modal menu loop.
 #include "platform/desktop_backend.h"
 #include "platform/message_queue.h"
+#include "platform/window_records.h"
 
 #include <chrono>
 #include <optional>
@@ -28,18 +29,11 @@ bool MenuIsOpen() {
     return backend != nullptr && backend->menuOpen();
 }
 
-bool IsLiveWindow(HWND window) {
-    const DesktopBackend* backend = CurrentDesktopBackend();
-    return window != nullptr && backend != nullptr && backend->isWindow(window);
-}
-
 bool FindPaintDue(const MessageFilter& filter, MSG* msg) {
-    const DesktopBackend* backend = CurrentDesktopBackend();
-    if (backend == nullptr ||
-        !MessagePasses(MessageFilter{nullptr, filter.first, filter.last}, nullptr, WM_PAINT)) {
+    if (!MessagePasses(MessageFilter{nullptr, filter.first, filter.last}, nullptr, WM_PAINT)) {
         return false;
     }
-    HWND window = backend->frameDuePaint(filter.window);
+    HWND window = FrameDuePaint(filter.window);
     if (window == nullptr) {
         return false;
     }
@@ -63,6 +57,10 @@ void SetDesktopBackend(const DesktopBackend& backend) {
 const DesktopBackend* CurrentDesktopBackend() {
     const std::optional<DesktopBackend>& backend = InstalledBackend();
     return backend ? &*backend : nullptr;
+}
+
+const DesktopBackend& LiveWindowsBackend() {
+    return *InstalledBackend();
 }
 
 DWORD MessageTime() {
@@ -105,17 +103,15 @@ LRESULT DispatchMessageA(const MSG* message) {
 }
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const platform::DesktopBackend* backend = platform::CurrentDesktopBackend();
-    const WNDPROC procedure =
-        window != nullptr && backend != nullptr ? backend->windowProcedure(window) : nullptr;
-    if (procedure == nullptr) {
+    const platform::Window* live = platform::LiveWindow(window);
+    if (live == nullptr || live->procedure == nullptr) {
         return 0;
     }
-    return procedure(window, message, wParam, lParam);
+    return live->procedure(window, message, wParam, lParam);
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (window != nullptr && !platform::IsLiveWindow(window)) {
+    if (window != nullptr && platform::LiveWindow(window) == nullptr) {
         return FALSE;
     }
     platform::QueuePosted(platform::TheMessageQueue(),

@@ -1,11 +1,12 @@
 // DialogBoxParamA runs its own loop, dispatching queued messages to every window until
 // EndDialog: no WM_PAINT is made up for other windows there, so the loop waits quietly for
 // input instead of turning. A quit request ends the dialog and stays pending for the
-// program's own loop. The back end builds, shows and hides the dialog.
+// program's own loop. The dialog's records come from its template (platform/dialogs.cpp).
 #include "platform/desktop_backend.h"
 #include "platform/message_queue.h"
 #include "platform/module.h"
 #include "platform/platform_setup.h"
+#include "platform/window_records.h"
 
 #include <algorithm>
 #include <vector>
@@ -38,15 +39,15 @@ std::function<void(HWND)>& ShownHook() {
     return hook;
 }
 
-bool GoesOn(const DesktopBackend& backend, HWND dialog) {
+bool GoesOn(HWND dialog) {
     const RunningDialog* running = RunningOf(dialog);
-    return backend.isWindow(dialog) && running != nullptr && !running->ended;
+    return IsWindow(dialog) && running != nullptr && !running->ended;
 }
 
 void RunModalLoop(const DesktopBackend& backend, HWND dialog) {
     const MessageFilter anyMessage;
     MessageQueue& queue = TheMessageQueue();
-    while (GoesOn(backend, dialog)) {
+    while (GoesOn(dialog)) {
         backend.pumpEvents(false);
         MSG msg;
         if (TakeQueuedMessage(queue, anyMessage, true, &msg)) {
@@ -58,7 +59,7 @@ void RunModalLoop(const DesktopBackend& backend, HWND dialog) {
             DispatchMessageA(&msg);
             continue;
         }
-        if (GoesOn(backend, dialog)) {
+        if (GoesOn(dialog)) {
             backend.pumpEvents(true);
         }
     }
@@ -74,17 +75,18 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     if (backend == nullptr || resource == nullptr) {
         return -1;
     }
-    HWND dialog = backend->makeDialog(*resource, owner, procedure, instance);
+    HWND dialog = platform::MakeDialog(*resource, owner, procedure, instance);
     platform::Running().push_back({dialog});
-    HWND focus = backend->firstTabStop(dialog);
+    HWND focus = platform::FirstTabStop(dialog);
     const INT_PTR wantsFocus =
         procedure != nullptr
             ? procedure(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), initParam)
             : TRUE;
-    if (platform::GoesOn(*backend, dialog)) {
-        backend->showDialog(
-            dialog,
-            wantsFocus != FALSE && focus != nullptr && backend->isWindow(focus) ? focus : nullptr);
+    if (platform::GoesOn(dialog)) {
+        ShowWindow(dialog, SW_SHOW);
+        if (wantsFocus != FALSE && IsWindow(focus)) {
+            backend->focus(focus);
+        }
         if (const auto& hook = platform::ShownHook()) {
             hook(dialog);
         }
@@ -93,22 +95,21 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     const INT_PTR result = platform::RunningOf(dialog)->result;
     std::erase_if(platform::Running(),
                   [dialog](const platform::RunningDialog& d) { return d.dialog == dialog; });
-    if (!backend->isWindow(dialog)) {
+    if (!IsWindow(dialog)) {
         return 0;
     }
-    backend->destroyWindow(dialog);
+    DestroyWindow(dialog);
     return result;
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {
-    const platform::DesktopBackend* backend = platform::CurrentDesktopBackend();
     platform::RunningDialog* running = platform::RunningOf(dialog);
-    if (backend == nullptr || running == nullptr || !backend->isWindow(dialog)) {
+    if (running == nullptr || !IsWindow(dialog)) {
         return FALSE;
     }
     running->ended = true;
     running->result = result;
-    backend->hideDialog(dialog);
+    ShowWindow(dialog, SW_HIDE);
     return TRUE;
 }
 

@@ -148,7 +148,7 @@ BOOL WinHelpA(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data) {
         backend->closeHelp();
         return TRUE;
     }
-    HWND asking = backend->isWindow(window) ? window : nullptr;
+    HWND asking = IsWindow(window) ? window : nullptr;
     if (command == HELP_HELPONHELP) {
         const platform::HelpDocument* document = platform::HelpOnHelpDocument(helpFile);
         return document != nullptr ? platform::ShowPage(*backend, *document, asking, helpFile,

@@ -41,7 +41,7 @@ UINT IdOf(const QAction* action) {
 
 // The popup that holds the item, or null.
 QMenu* MenuOfItem(HWND handle, UINT id, QAction** found) {
-    Window* window = LiveWindow(handle);
+    const ToolkitWindow* window = ToolkitOf(handle);
     if (window == nullptr || window->menuBar == nullptr)
         return nullptr;
     for (QAction* popup : window->menuBar->actions()) {
@@ -77,6 +77,7 @@ void ResetAuthoringHooks() {
 } // namespace platform
 
 using platform::LiveWindow;
+using platform::ToolkitOf;
 using platform::Window;
 
 bool ChooseFolder(HWND owner, const char* caption, const std::string& start, std::string* chosen) {
@@ -176,9 +177,8 @@ bool SetMenuItemsAfter(HWND window, UINT anchorId, UINT firstId,
         const UINT id = firstId + UINT(i);
         auto* action = new QAction(QString::fromStdString(texts[i]), menu);
         action->setData(QVariant(uint(id)));
-        QObject::connect(action, &QAction::triggered, menu, [window, id] {
-            PostMessageA(window, WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
-        });
+        QObject::connect(action, &QAction::triggered, menu,
+                         [window, id] { platform::DeliverMenuCommand(window, WORD(id)); });
         menu->insertAction(before, action);
     }
     return true;
@@ -197,8 +197,8 @@ std::vector<std::string> MenuItemsAfter(HWND window, UINT anchorId, UINT firstId
 }
 
 void SetPictureOverlay(HWND handle, const std::string& text) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr || window->kind != platform::WindowKind::Frame || window->overlay == text)
+    platform::ToolkitWindow* window = ToolkitOf(handle);
+    if (window == nullptr || handle->kind != platform::WindowKind::Frame || window->overlay == text)
         return;
     window->overlay = text;
     if (window->client != nullptr)
@@ -206,7 +206,7 @@ void SetPictureOverlay(HWND handle, const std::string& text) {
 }
 
 std::string PictureOverlay(HWND handle) {
-    const Window* window = LiveWindow(handle);
+    const platform::ToolkitWindow* window = ToolkitOf(handle);
     return window != nullptr ? window->overlay : std::string();
 }
 
@@ -226,7 +226,7 @@ BOOL SetCursorPos(int x, int y) {
 }
 
 BOOL ScreenToClient(HWND handle, POINT* point) {
-    const Window* window = LiveWindow(handle);
+    const platform::ToolkitWindow* window = ToolkitOf(handle);
     if (point == nullptr || window == nullptr)
         return FALSE;
     const QWidget* client =
@@ -239,7 +239,7 @@ BOOL ScreenToClient(HWND handle, POINT* point) {
 }
 
 bool IsCursorOverClient(HWND handle) {
-    const Window* window = LiveWindow(handle);
+    const platform::ToolkitWindow* window = ToolkitOf(handle);
     if (window == nullptr || window->client == nullptr || !window->client->isVisible())
         return false;
     POINT at;
@@ -248,13 +248,13 @@ bool IsCursorOverClient(HWND handle) {
 }
 
 bool IsWindowTakingInput(HWND handle) {
-    const Window* window = LiveWindow(handle);
+    const platform::ToolkitWindow* window = ToolkitOf(handle);
     if (window == nullptr || window->client == nullptr || !platform::PlatformStarted())
         return false;
     if (QApplication::activePopupWidget() != nullptr ||
         QApplication::activeModalWidget() != nullptr)
         return false;
-    const QWidget* topLevel = platform::TopLevelWidget(*window);
+    const QWidget* topLevel = platform::TopLevelWidget(*handle);
     return topLevel != nullptr && topLevel->isActiveWindow() &&
            QApplication::focusWidget() == window->client.data();
 }
@@ -268,13 +268,13 @@ std::string SaveWindowGeometry(HWND handle) {
 }
 
 bool RestoreWindowGeometry(HWND handle, const std::string& saved) {
-    Window* window = LiveWindow(handle);
-    QWidget* topLevel = window != nullptr ? platform::TopLevelWidget(*window) : nullptr;
+    platform::ToolkitWindow* window = ToolkitOf(handle);
+    QWidget* topLevel = window != nullptr ? platform::TopLevelWidget(*handle) : nullptr;
     if (topLevel == nullptr || saved.empty())
         return false;
     const bool restored =
         topLevel->restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(saved)));
     platform::LayOutFrame(*window);
-    window->needsPaint = true;
+    InvalidateRect(handle, nullptr, FALSE);
     return restored;
 }

@@ -1,6 +1,7 @@
-// The backend's own records behind the handles, and the steps its files share. Qt events
-// only ever become queued messages; window procedures run from DispatchMessageA,
-// SendMessageA and the calls the program makes, never from a Qt event handler.
+// The backend's toolkit part behind each window handle, and the steps its files share. The
+// window records themselves are platform/window_records.h. Qt events only ever become queued
+// messages; window procedures run from DispatchMessageA, SendMessageA and the calls the
+// program makes, never from a Qt event handler.
 #pragma once
 
 #include "platform/desktop_backend.h"
@@ -8,9 +9,8 @@
 #include "platform/module.h"
 #include "platform/platform_setup.h"
 #include "platform/resource_tables.h"
+#include "platform/window_records.h"
 #include "platform/windows_api.h"
-
-#include "platform_qt/dialog_units.h"
 
 #include <QFont>
 #include <QIcon>
@@ -28,14 +28,6 @@
 
 namespace platform {
 
-struct WindowClass {
-    std::string name;
-    std::string menuName; // empty when the class has no menu
-    WNDCLASSA fields;
-};
-
-enum class WindowKind { Frame, Dialog, Control };
-
 // One stretch behind a frame's picture: its source converted to 32-bit pixels and its
 // destination in logical pixels of the client area it was made for.
 struct KeptStretch {
@@ -45,26 +37,13 @@ struct KeptStretch {
     QRect destination;
 };
 
-struct DeviceContext {
-    Window* window = nullptr; // null for the screen
-};
-
-struct Window {
-    WindowKind kind = WindowKind::Frame;
-    const WindowClass* windowClass = nullptr;
-    WNDPROC procedure = nullptr;
-    DLGPROC dialogProcedure = nullptr;
-    Window* owner = nullptr; // a dialog's owner, a control's dialog
-    int id = 0;
-    std::string text;    // UTF-8
-    std::string overlay; // frames: drawn over the picture by the client area, never into it
-    HFONT font = nullptr;
+// The toolkit's part of a window: its widgets and, for frames, the picture presented.
+struct ToolkitWindow {
+    Window* window = nullptr; // the record it stands behind
     QPointer<QWidget> widget; // the top-level window, or the control itself
     QPointer<QWidget> client; // frames: the client area below the menu bar
     QPointer<QMenuBar> menuBar;
-    bool fullScreen = false; // frames: the client area covers the screen, the menu bar hidden
-    bool needsPaint = true;
-    DeviceContext dc;
+    std::string overlay; // frames: drawn over the picture by the client area, never into it
 
     // Frames: the client area as presented, in device pixels. The stretches that made it are
     // kept (those that a later one covered are dropped), so that the picture is stretched
@@ -75,20 +54,10 @@ struct Window {
     std::vector<uint32_t> scratch; // a conversion waiting to be kept
     QSize scratchSize;
     uint64_t presentations = 0;
-
-    // Dialogs and their controls.
-    DialogBaseUnits baseUnits;
-    DialogControlKind controlKind = DialogControlKind::LeftText;
-};
-
-struct FontRecord {
-    QFont font;
 };
 
 struct BackendState {
-    std::vector<std::unique_ptr<WindowClass>> classes;
-    std::vector<std::unique_ptr<Window>> windows;
-    std::vector<std::unique_ptr<FontRecord>> fonts;
+    std::vector<std::unique_ptr<ToolkitWindow>> windows;
     bool pacingEnabled = true;
     std::chrono::steady_clock::time_point lastPresentation{};
 };
@@ -98,13 +67,9 @@ bool PlatformStarted();
 // No real display: nothing waits for a screen refresh.
 bool IsHeadless();
 
-// The record behind a handle, or null when the handle names no live window.
-Window* LiveWindow(HWND window);
-// A window's device context lives inside its record, so a handle kept past the window's end
-// is looked up, never read: null when it names no live window's context (nor the screen's).
-DeviceContext* LiveDeviceContext(HDC dc);
-DeviceContext& ScreenDeviceContext();
-Window* AddWindow(std::unique_ptr<Window> window);
+// The toolkit part behind a live window's handle; null for none.
+ToolkitWindow* ToolkitOf(const Window* window);
+ToolkitWindow& AddToolkitWindow(Window* window);
 // The window record a widget belongs to (walking up to its parents), or null.
 Window* WindowOfWidget(const QWidget* widget);
 void TagWidget(QWidget* widget, Window* window);
@@ -118,31 +83,36 @@ void PumpEvents(bool wait);
 
 // Frames: the client area's size in logical pixels (empty while minimised), and laying out
 // the menu bar and the client area inside the top-level window.
-QSize ClientSize(const Window& window);
-void LayOutFrame(Window& window);
-void BuildMenuBar(Window& window, const MenuResource& menu);
+QSize ClientSize(const ToolkitWindow& window);
+void LayOutFrame(ToolkitWindow& window);
+void BuildMenuBar(ToolkitWindow& window, const MenuResource& menu);
 QIcon IconFromResource(const IconResource& icon);
 QImage LargestIconImage(const IconResource& icon);
 
-// The desktop seam's presentation: see platform/desktop_backend.h.
-HWND FrameOf(HDC dc);
+// The desktop seam: see platform/desktop_backend.h.
+void MakeFrame(HWND frame, const FrameRequest& request);
+bool ShowToolkitWindow(HWND window, int showCommand);
+bool IsShown(HWND window);
+bool IsMinimised(HWND window);
+RECT ClientRectOf(HWND window);
+RECT WindowRectOf(HWND window);
+void PlaceWindow(HWND window, int x, int y, int width, int height, UINT flags);
+void ApplyFullScreen(HWND frame);
+void ShowWindowText(HWND window, const std::string& text);
+HWND FocusedWindow();
+void FocusWindow(HWND window);
+void ForgetWindow(HWND window);
 uint32_t* PictureBuffer(HWND frame, int width, int height);
 bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHeight);
-
-// The desktop seam's modal dialogs: see platform/desktop_backend.h.
-HWND MakeHiddenDialog(const DialogResource& resource, HWND owner, DLGPROC procedure,
-                      HINSTANCE instance);
-HWND FirstTabStopOf(HWND dialog);
-void ShowDialog(HWND dialog, HWND focus);
-void HideDialog(HWND dialog);
-
-// The desktop seam's message box: see platform/desktop_backend.h.
+DialogBaseUnits DialogBaseUnitsOf(const char* face, int pointSize);
+void MakeToolkitDialog(HWND dialog, const DialogResource& resource, const HWND* controls,
+                       HINSTANCE instance);
+void ApplyControlFont(HWND control, bool redraw);
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type,
                    const std::function<int()>& answer);
 
-// The font behind a handle, if it is a live one.
-const QFont* FontOf(HFONT font);
-DialogBaseUnits BaseUnitsOf(const QFont& font);
+// The toolkit's font for a font record.
+QFont RealisedFont(const FontRecord& record);
 
 // Closes the help viewer; for resetting the platform.
 void CloseHelpViewer();

@@ -1,5 +1,5 @@
-// Menu bars built from menu tables, and icons from icon tables. A chosen menu item posts
-// WM_COMMAND with its id. The menu bar never takes the keyboard on a lone Alt: the style
+// Menu bars built from menu tables, and icons from icon tables. A chosen menu item is handed
+// to DeliverMenuCommand with its id. The menu bar never takes the keyboard on a lone Alt: the style
 // it draws with says so, so Alt pressed and released leaves every key to the program.
 #include "platform_qt/qt_backend.h"
 
@@ -48,12 +48,12 @@ QImage ImageOf(const IconImageResource& image) {
 
 } // namespace
 
-void BuildMenuBar(Window& window, const MenuResource& menu) {
+void BuildMenuBar(ToolkitWindow& window, const MenuResource& menu) {
     auto* bar = new QMenuBar(window.widget);
     bar->setNativeMenuBar(false);
     bar->setStyle(SharedMenuBarStyle());
-    TagWidget(bar, &window);
-    HWND handle = &window;
+    TagWidget(bar, window.window);
+    HWND handle = window.window;
     for (const MenuPopupResource& popup : menu.popups) {
         QMenu* popupMenu = bar->addMenu(QString::fromUtf8(popup.text != nullptr ? popup.text : ""));
         for (const MenuItemResource& item : popup.items) {
@@ -66,9 +66,8 @@ void BuildMenuBar(Window& window, const MenuResource& menu) {
             action->setEnabled(!item.grayed);
             const WORD id = WORD(item.id);
             action->setData(QVariant(uint(id))); // found again by its id
-            QObject::connect(action, &QAction::triggered, bar, [handle, id] {
-                PostMessageA(handle, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-            });
+            QObject::connect(action, &QAction::triggered, bar,
+                             [handle, id] { DeliverMenuCommand(handle, id); });
         }
     }
     window.menuBar = bar;

@@ -1,4 +1,4 @@
-// Starting Qt, the registry of live windows, resetting for tests, and the hooks.
+// Starting Qt, the toolkit parts behind window handles, resetting for tests, and the hooks.
 #include "platform_qt/qt_backend.h"
 
 #include "platform_qt/display_check.h"
@@ -35,43 +35,37 @@ bool IsHeadless() {
     return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
 }
 
-Window* LiveWindow(HWND window) {
+ToolkitWindow* ToolkitOf(const Window* window) {
     if (window == nullptr) {
         return nullptr;
     }
-    for (const auto& live : Backend().windows) {
-        if (live.get() == window) {
-            return live.get();
+    for (const auto& toolkit : Backend().windows) {
+        if (toolkit->window == window) {
+            return toolkit.get();
         }
     }
     return nullptr;
 }
 
-DeviceContext& ScreenDeviceContext() {
-    static DeviceContext screen;
-    return screen;
+ToolkitWindow& AddToolkitWindow(Window* window) {
+    auto toolkit = std::make_unique<ToolkitWindow>();
+    toolkit->window = window;
+    Backend().windows.push_back(std::move(toolkit));
+    return *Backend().windows.back();
 }
 
-DeviceContext* LiveDeviceContext(HDC dc) {
-    if (dc == nullptr) {
-        return nullptr;
+void ForgetWindow(HWND window) {
+    auto& windows = Backend().windows;
+    const auto found = std::find_if(windows.begin(), windows.end(),
+                                    [window](const auto& w) { return w->window == window; });
+    if (found == windows.end()) {
+        return;
     }
-    if (dc == &ScreenDeviceContext()) {
-        return dc;
+    // A control's widget is a child of its dialog's and goes with it.
+    if (window->kind != WindowKind::Control) {
+        delete (*found)->widget.data();
     }
-    for (const auto& live : Backend().windows) {
-        if (&live->dc == dc) {
-            return dc;
-        }
-    }
-    return nullptr;
-}
-
-Window* AddWindow(std::unique_ptr<Window> window) {
-    Window* added = window.get();
-    added->dc.window = added;
-    Backend().windows.push_back(std::move(window));
-    return added;
+    windows.erase(found);
 }
 
 void TagWidget(QWidget* widget, Window* window) {
@@ -89,7 +83,8 @@ Window* WindowOfWidget(const QWidget* widget) {
 }
 
 QWidget* TopLevelWidget(const Window& window) {
-    return window.widget != nullptr ? window.widget->window() : nullptr;
+    const ToolkitWindow* toolkit = ToolkitOf(&window);
+    return toolkit != nullptr && toolkit->widget != nullptr ? toolkit->widget->window() : nullptr;
 }
 
 void QueueDesktopInput(Window& window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -114,33 +109,9 @@ void PumpEvents(bool wait) {
 
 namespace {
 
-// The seam the message loop stands on: Qt's events, its popup menus and the windows behind
-// the handles.
+// The seam's part that is only Qt's events and its popup menus.
 bool MenuIsOpen() {
     return QApplication::activePopupWidget() != nullptr;
-}
-
-bool IsLiveWindow(HWND window) {
-    return platform::LiveWindow(window) != nullptr;
-}
-
-WNDPROC ProcedureOf(HWND window) {
-    const platform::Window* live = platform::LiveWindow(window);
-    return live != nullptr ? live->procedure : nullptr;
-}
-
-bool PaintDue(const platform::Window& window) {
-    return window.kind == platform::WindowKind::Frame && window.needsPaint &&
-           window.widget != nullptr && window.widget->isVisible() && !window.widget->isMinimized();
-}
-
-HWND FrameDuePaint(HWND among) {
-    for (const auto& window : platform::Backend().windows) {
-        if (PaintDue(*window) && (among == nullptr || window.get() == among)) {
-            return window.get();
-        }
-    }
-    return nullptr;
 }
 
 std::string& ProgramName() {
@@ -195,28 +166,38 @@ HINSTANCE StartPlatform(int& argc, char** argv) {
         HeldMessages().clear();
         argc = keptArgc;
         QApplication::setQuitOnLastWindowClosed(false);
-        platform::SetDesktopBackend(platform::DesktopBackend{
-            platform::PumpEvents, MenuIsOpen, IsLiveWindow, ProcedureOf, FrameDuePaint,
-            platform::FrameOf, platform::PictureBuffer, platform::PresentPicture,
-            platform::MakeHiddenDialog, platform::FirstTabStopOf, platform::ShowDialog,
-            platform::HideDialog, [](HWND window) { DestroyWindow(window); },
-            platform::ShowMessageBox, platform::ShowHelpPage, platform::ShowHelpIndex,
-            platform::CloseHelpViewer});
+        platform::DesktopBackend backend;
+        backend.pumpEvents = platform::PumpEvents;
+        backend.menuOpen = MenuIsOpen;
+        backend.makeFrame = platform::MakeFrame;
+        backend.dialogBaseUnits = platform::DialogBaseUnitsOf;
+        backend.makeDialog = platform::MakeToolkitDialog;
+        backend.showText = platform::ShowWindowText;
+        backend.show = platform::ShowToolkitWindow;
+        backend.isShown = platform::IsShown;
+        backend.isMinimised = platform::IsMinimised;
+        backend.clientRect = platform::ClientRectOf;
+        backend.windowRect = platform::WindowRectOf;
+        backend.place = platform::PlaceWindow;
+        backend.applyFullScreen = platform::ApplyFullScreen;
+        backend.focusedWindow = platform::FocusedWindow;
+        backend.focus = platform::FocusWindow;
+        backend.applyControlFont = platform::ApplyControlFont;
+        backend.forget = platform::ForgetWindow;
+        backend.pictureBuffer = platform::PictureBuffer;
+        backend.presentPicture = platform::PresentPicture;
+        backend.showMessage = platform::ShowMessageBox;
+        backend.showHelpPage = platform::ShowHelpPage;
+        backend.showHelpIndex = platform::ShowHelpIndex;
+        backend.closeHelp = platform::CloseHelpViewer;
+        platform::SetDesktopBackend(backend);
     }
     return &platform::TheModule();
 }
 
 void ResetPlatformState() {
     platform::CloseHelpViewer();
-    platform::BackendState& state = platform::Backend();
-    while (!state.windows.empty()) {
-        // Top-level windows first: destroying one takes its owned dialogs and controls along.
-        auto topLevel = std::find_if(state.windows.begin(), state.windows.end(), [](const auto& w) {
-            return w->kind != platform::WindowKind::Control;
-        });
-        DestroyWindow(topLevel != state.windows.end() ? topLevel->get()
-                                                      : state.windows.front().get());
-    }
+    platform::DestroyAllWindows();
     platform::ClearQueue(platform::TheMessageQueue());
     SetDialogShownHook(nullptr);
     SetMessageBoxHook(nullptr);

@@ -29,17 +29,18 @@ constexpr size_t kKeptStretches = 64;
 
 // The screen a live device context draws on; the screen's own context gives the primary one.
 QScreen* ScreenOf(const DeviceContext& dc) {
-    if (dc.window != nullptr && dc.window->widget != nullptr &&
-        dc.window->widget->screen() != nullptr) {
-        return dc.window->widget->screen();
+    const ToolkitWindow* window = ToolkitOf(dc.window);
+    if (window != nullptr && window->widget != nullptr && window->widget->screen() != nullptr) {
+        return window->widget->screen();
     }
     return QGuiApplication::primaryScreen();
 }
 
-QColor BackgroundOf(const Window& window, const QWidget& client) {
+QColor BackgroundOf(const ToolkitWindow& window, const QWidget& client) {
     // A class brush is a system colour index + 1; the window colour is the only one used.
+    const WindowClass* windowClass = window.window->windowClass;
     const auto brush = reinterpret_cast<uintptr_t>(
-        window.windowClass != nullptr ? window.windowClass->fields.hbrBackground : nullptr);
+        windowClass != nullptr ? windowClass->fields.hbrBackground : nullptr);
     return brush == uintptr_t(COLOR_WINDOW + 1) ? client.palette().color(QPalette::Base)
                                                 : client.palette().color(QPalette::Window);
 }
@@ -49,7 +50,7 @@ int ToDevice(int logical, double ratio) {
 }
 
 // The presented image always matches the client area in device pixels.
-void FitPresentedImage(Window& window) {
+void FitPresentedImage(ToolkitWindow& window) {
     const QSize logical = ClientSize(window);
     const double ratio = window.client->devicePixelRatioF();
     const QSize device(ToDevice(logical.width(), ratio), ToDevice(logical.height(), ratio));
@@ -72,7 +73,7 @@ int Rescaled(int value, int madeFor, int now) {
     return madeFor > 0 ? int(int64_t(value) * now / madeFor) : value;
 }
 
-void ApplyStretch(Window& window, const KeptStretch& stretch) {
+void ApplyStretch(ToolkitWindow& window, const KeptStretch& stretch) {
     const QSize now = ClientSize(window);
     const QSize made = window.stretchedFor;
     const QRect& d = stretch.destination;
@@ -90,7 +91,7 @@ void ApplyStretch(Window& window, const KeptStretch& stretch) {
 
 // Keeps the conversion in scratch as the stretch onto destination. Stretches the new one
 // covers are dropped, and the buffer of one of them becomes the next scratch.
-KeptStretch& KeepStretch(Window& window, const QRect& destination, int width, int height) {
+KeptStretch& KeepStretch(ToolkitWindow& window, const QRect& destination, int width, int height) {
     std::vector<uint32_t> spare;
     std::erase_if(window.stretches, [&](KeptStretch& kept) {
         if (!destination.contains(kept.destination)) {
@@ -111,7 +112,7 @@ KeptStretch& KeepStretch(Window& window, const QRect& destination, int width, in
     return kept;
 }
 
-void WaitForRefresh(const Window& window) {
+void WaitForRefresh(const ToolkitWindow& window) {
     BackendState& state = Backend();
     const QWindow* native = window.widget->windowHandle();
     if (!state.pacingEnabled || IsHeadless() || native == nullptr || !native->isExposed()) {
@@ -135,7 +136,7 @@ void WaitForRefresh(const Window& window) {
     state.lastPresentation = deadline;
 }
 
-void Show(Window& window) {
+void Show(ToolkitWindow& window) {
     if (!window.client->isVisible() || window.widget->isMinimized()) {
         return;
     }
@@ -145,7 +146,7 @@ void Show(Window& window) {
 
 // Where the picture lies on the client area now: the largest stretch kept, which in full
 // screen is the picture inside its black bands.
-QPoint PictureCorner(const Window& window) {
+QPoint PictureCorner(const ToolkitWindow& window) {
     const KeptStretch* largest = nullptr;
     for (const KeptStretch& stretch : window.stretches) {
         const QRect& d = stretch.destination;
@@ -184,7 +185,7 @@ void DrawOverlay(QPainter& painter, const std::string& text, QPoint corner) {
 
 } // namespace
 
-void StretchKeptAgain(Window& window) {
+void StretchKeptAgain(ToolkitWindow& window) {
     if (window.client == nullptr) {
         return;
     }
@@ -199,33 +200,28 @@ void StretchKeptAgain(Window& window) {
 }
 
 void ClientWidget::paintEvent(QPaintEvent*) {
-    StretchKeptAgain(*window_);
+    ToolkitWindow* window = ToolkitOf(window_);
+    if (window == nullptr) {
+        return;
+    }
+    StretchKeptAgain(*window);
     QPainter painter(this);
-    const QImage& picture = window_->presented;
+    const QImage& picture = window->presented;
     const double ratio = devicePixelRatioF();
     const QSize shown = picture.isNull()
                             ? QSize(0, 0)
                             : QSize(int(picture.width() / ratio), int(picture.height() / ratio));
     if (shown.width() < width() || shown.height() < height()) {
-        painter.fillRect(rect(), BackgroundOf(*window_, *this));
+        painter.fillRect(rect(), BackgroundOf(*window, *this));
     }
     if (!picture.isNull()) {
         painter.drawImage(QPointF(0, 0), picture);
     }
-    DrawOverlay(painter, window_->overlay, PictureCorner(*window_));
-}
-
-HWND FrameOf(HDC dc) {
-    const DeviceContext* context = LiveDeviceContext(dc);
-    Window* window = context != nullptr ? context->window : nullptr;
-    if (window == nullptr || window->kind != WindowKind::Frame || window->client == nullptr) {
-        return nullptr;
-    }
-    return window;
+    DrawOverlay(painter, window->overlay, PictureCorner(*window));
 }
 
 uint32_t* PictureBuffer(HWND frame, int width, int height) {
-    Window* window = LiveWindow(frame);
+    ToolkitWindow* window = ToolkitOf(frame);
     if (window == nullptr || window->client == nullptr || ClientSize(*window).isEmpty()) {
         return nullptr;
     }
@@ -235,7 +231,7 @@ uint32_t* PictureBuffer(HWND frame, int width, int height) {
 }
 
 bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHeight) {
-    Window* window = LiveWindow(frame);
+    ToolkitWindow* window = ToolkitOf(frame);
     if (window == nullptr || window->client == nullptr) {
         return false;
     }
@@ -263,20 +259,7 @@ bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHei
 
 } // namespace platform
 
-using platform::LiveWindow;
-using platform::Window;
-
-HDC GetDC(HWND handle) {
-    if (handle == nullptr) {
-        return &platform::ScreenDeviceContext();
-    }
-    Window* window = LiveWindow(handle);
-    return window != nullptr ? &window->dc : nullptr;
-}
-
-int ReleaseDC(HWND, HDC dc) {
-    return platform::LiveDeviceContext(dc) != nullptr ? 1 : 0;
-}
+using platform::ToolkitOf;
 
 int GetDeviceCaps(HDC handle, int index) {
     const platform::DeviceContext* dc = platform::LiveDeviceContext(handle);
@@ -302,7 +285,7 @@ int GetDeviceCaps(HDC handle, int index) {
 }
 
 bool ReadPresentedFrame(HWND handle, PresentedFrame* frame) {
-    Window* window = LiveWindow(handle);
+    platform::ToolkitWindow* window = ToolkitOf(handle);
     if (window == nullptr || frame == nullptr) {
         return false;
     }
@@ -322,6 +305,6 @@ bool ReadPresentedFrame(HWND handle, PresentedFrame* frame) {
 }
 
 uint64_t PresentationCount(HWND handle) {
-    Window* window = LiveWindow(handle);
+    const platform::ToolkitWindow* window = ToolkitOf(handle);
     return window != nullptr ? window->presentations : 0;
 }

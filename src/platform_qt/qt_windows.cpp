@@ -1,7 +1,7 @@
-// Window classes, main windows and what every window answers: rectangles, position, text,
-// focus, validation, the default procedure and destruction. A main window's size at
-// creation is that of its menu bar and client area together; the desktop's frame is not
-// known until the window is shown, so later sizes and rectangles include it.
+// Main windows and what every window shows: title, position, size, full screen, focus. A
+// main window's size at creation is that of its menu bar and client area together; the
+// desktop's frame is not known until the window is shown, so later sizes and rectangles
+// include it.
 #include "platform_qt/qt_access.h"
 #include "platform_qt/qt_frame_widgets.h"
 
@@ -13,28 +13,12 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <strings.h>
 
 namespace platform {
 namespace {
 
-constexpr int kDefaultWidth = 640;
-constexpr int kDefaultHeight = 480;
-
-const WindowClass* FindClass(LPCSTR name) {
-    if (name == nullptr || IS_INTRESOURCE(name)) {
-        return nullptr;
-    }
-    for (const auto& windowClass : Backend().classes) {
-        if (strcasecmp(windowClass->name.c_str(), name) == 0) {
-            return windowClass.get();
-        }
-    }
-    return nullptr;
-}
-
-int MenuBarHeight(const Window& window, int width) {
-    if (window.menuBar == nullptr || window.fullScreen) {
+int MenuBarHeight(const ToolkitWindow& window, int width) {
+    if (window.menuBar == nullptr || window.window->fullScreen) {
         return 0;
     }
     const int forWidth = window.menuBar->heightForWidth(width);
@@ -53,46 +37,23 @@ QMargins FrameMargins(const QWidget* topLevel) {
     if (topLevel->isVisible()) {
         return margins(topLevel);
     }
-    for (const auto& window : Backend().windows) {
-        if (window->kind == WindowKind::Frame && window->widget != nullptr &&
-            window->widget->isVisible()) {
-            return margins(window->widget);
+    for (const auto& window : LiveWindows()) {
+        const ToolkitWindow* toolkit = ToolkitOf(window.get());
+        if (window->kind == WindowKind::Frame && toolkit != nullptr && toolkit->widget != nullptr &&
+            toolkit->widget->isVisible()) {
+            return margins(toolkit->widget);
         }
     }
     return QMargins();
 }
 
-void ApplyText(Window& window) {
-    const QString text = QString::fromUtf8(window.text);
-    if (window.widget == nullptr) {
-        return;
-    }
-    if (window.kind != WindowKind::Control) {
-        window.widget->setWindowTitle(text);
-    } else if (auto* label = qobject_cast<QLabel*>(window.widget.data());
-               label != nullptr && window.controlKind == DialogControlKind::LeftText) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(window.widget.data())) {
-        button->setText(text);
-    }
+QWidget* WidgetOf(HWND handle) {
+    ToolkitWindow* toolkit = ToolkitOf(handle);
+    return toolkit != nullptr ? toolkit->widget.data() : nullptr;
 }
 
-void DestroyRecord(Window* window) {
-    BackendState& state = Backend();
-    // Owned dialogs and child controls go first, as on a desktop.
-    for (;;) {
-        auto dependant = std::find_if(state.windows.begin(), state.windows.end(),
-                                      [window](const auto& w) { return w->owner == window; });
-        if (dependant == state.windows.end()) {
-            break;
-        }
-        DestroyWindow(dependant->get());
-    }
-    DiscardMessagesFor(TheMessageQueue(), window);
-    if (window->kind != WindowKind::Control) {
-        delete window->widget.data();
-    }
-    std::erase_if(state.windows, [window](const auto& w) { return w.get() == window; });
+RECT RectOf(const QRect& rect) {
+    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
 } // namespace
@@ -109,36 +70,40 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 void FrameWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    LayOutFrame(*window_);
-    window_->needsPaint = true;
+    if (ToolkitWindow* toolkit = ToolkitOf(window_)) {
+        LayOutFrame(*toolkit);
+    }
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void FrameWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        window_->needsPaint = true;
+        InvalidateRect(window_, nullptr, FALSE);
     }
 }
 
 void FrameWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    LayOutFrame(*window_);
-    window_->needsPaint = true;
+    if (ToolkitWindow* toolkit = ToolkitOf(window_)) {
+        LayOutFrame(*toolkit);
+    }
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
-QSize ClientSize(const Window& window) {
+QSize ClientSize(const ToolkitWindow& window) {
     if (window.widget == nullptr || window.widget->isMinimized()) {
         return QSize(0, 0);
     }
     const QSize outer = window.widget->size();
-    if (window.kind != WindowKind::Frame) {
+    if (window.window->kind != WindowKind::Frame) {
         return outer;
     }
     return QSize(outer.width(), std::max(0, outer.height() - MenuBarHeight(window, outer.width())));
 }
 
-void LayOutFrame(Window& window) {
-    if (window.kind != WindowKind::Frame || window.widget == nullptr) {
+void LayOutFrame(ToolkitWindow& window) {
+    if (window.window->kind != WindowKind::Frame || window.widget == nullptr) {
         return;
     }
     const QSize outer = window.widget->size();
@@ -152,106 +117,33 @@ void LayOutFrame(Window& window) {
     }
 }
 
-} // namespace platform
-
-using platform::Backend;
-using platform::LiveWindow;
-using platform::Window;
-using platform::WindowKind;
-
-ATOM RegisterClassA(const WNDCLASSA* windowClass) {
-    if (windowClass == nullptr || windowClass->lpfnWndProc == nullptr ||
-        windowClass->lpszClassName == nullptr || IS_INTRESOURCE(windowClass->lpszClassName) ||
-        platform::FindClass(windowClass->lpszClassName) != nullptr) {
-        return 0;
+void MakeFrame(HWND handle, const FrameRequest& request) {
+    ToolkitWindow& window = AddToolkitWindow(handle);
+    auto* frame = new FrameWidget(handle);
+    window.widget = frame;
+    window.client = new ClientWidget(handle, frame);
+    if (request.menu != nullptr) {
+        BuildMenuBar(window, *request.menu);
     }
-    auto record = std::make_unique<platform::WindowClass>();
-    record->name = windowClass->lpszClassName;
-    if (windowClass->lpszMenuName != nullptr && !IS_INTRESOURCE(windowClass->lpszMenuName)) {
-        record->menuName = windowClass->lpszMenuName;
+    if (request.icon != nullptr) {
+        frame->setWindowIcon(IconFromResource(*request.icon));
     }
-    record->fields = *windowClass;
-    record->fields.lpszClassName = record->name.c_str();
-    record->fields.lpszMenuName = record->menuName.empty() ? nullptr : record->menuName.c_str();
-    Backend().classes.push_back(std::move(record));
-    return ATOM(0xC000 + Backend().classes.size() - 1);
+    frame->setWindowTitle(QString::fromUtf8(request.title));
+    frame->resize(request.width, request.height);
+    if (request.placed) {
+        frame->move(request.x, request.y);
+    }
+    LayOutFrame(window);
+    window.client->setFocus();
 }
 
-HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
-                     int height, HWND, HMENU menu, HINSTANCE, LPVOID) {
-    const platform::WindowClass* windowClass = platform::FindClass(className);
-    // Child windows exist here only as the controls of dialogs.
-    if (!platform::PlatformStarted() || windowClass == nullptr || (style & WS_CHILD) != 0) {
-        return nullptr;
-    }
-    auto record = std::make_unique<Window>();
-    record->kind = WindowKind::Frame;
-    record->windowClass = windowClass;
-    record->procedure = windowClass->fields.lpfnWndProc;
-    record->text = title != nullptr ? title : "";
-    Window* window = platform::AddWindow(std::move(record));
-
-    auto* frame = new platform::FrameWidget(window);
-    window->widget = frame;
-    window->client = new platform::ClientWidget(window, frame);
-    if (menu == nullptr && !windowClass->menuName.empty()) {
-        menu = LoadMenuA(windowClass->fields.hInstance, windowClass->menuName.c_str());
-    }
-    if (menu != nullptr && menu->resource != nullptr) {
-        platform::BuildMenuBar(*window, *menu->resource);
-    }
-    if (windowClass->fields.hIcon != nullptr && windowClass->fields.hIcon->resource != nullptr) {
-        frame->setWindowIcon(platform::IconFromResource(*windowClass->fields.hIcon->resource));
-    }
-    frame->setWindowTitle(QString::fromUtf8(window->text));
-    frame->resize(width == CW_USEDEFAULT ? platform::kDefaultWidth : std::max(width, 1),
-                  width == CW_USEDEFAULT ? platform::kDefaultHeight : std::max(height, 1));
-    if (x != CW_USEDEFAULT) {
-        frame->move(x, y);
-    }
-    platform::LayOutFrame(*window);
-    window->client->setFocus();
-    if ((style & WS_VISIBLE) != 0) {
-        ShowWindow(window, SW_SHOW);
-    }
-    return window;
-}
-
-BOOL SetFullScreen(HWND handle, BOOL fullScreen) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr || window->kind != WindowKind::Frame || window->widget == nullptr) {
-        return FALSE;
-    }
-    window->fullScreen = fullScreen != FALSE;
-    if (window->menuBar != nullptr) {
-        window->menuBar->setVisible(!window->fullScreen);
-    }
-    if (window->fullScreen) {
-        window->widget->showFullScreen();
-    } else {
-        window->widget->showNormal();
-    }
-    platform::LayOutFrame(*window);
-    window->needsPaint = true;
-    return TRUE;
-}
-
-BOOL IsFullScreen(HWND handle) {
-    const Window* window = LiveWindow(handle);
-    return window != nullptr && window->fullScreen ? TRUE : FALSE;
-}
-
-BOOL IsWindow(HWND window) {
-    return LiveWindow(window) != nullptr ? TRUE : FALSE;
-}
-
-BOOL ShowWindow(HWND handle, int showCommand) {
-    Window* window = LiveWindow(handle);
+bool ShowToolkitWindow(HWND handle, int showCommand) {
+    ToolkitWindow* window = ToolkitOf(handle);
     if (window == nullptr || window->widget == nullptr) {
-        return FALSE;
+        return false;
     }
     QWidget* widget = window->widget;
-    const BOOL wasVisible = widget->isVisible() ? TRUE : FALSE;
+    const bool wasVisible = widget->isVisible();
     switch (showCommand) {
     case SW_HIDE:
         widget->hide();
@@ -271,9 +163,8 @@ BOOL ShowWindow(HWND handle, int showCommand) {
         widget->isMinimized() ? widget->showNormal() : widget->show();
         break;
     }
-    if (window->kind == WindowKind::Frame) {
-        platform::LayOutFrame(*window);
-        window->needsPaint = true;
+    if (handle->kind == WindowKind::Frame) {
+        LayOutFrame(*window);
         if (showCommand != SW_HIDE && window->client != nullptr) {
             window->client->setFocus();
         }
@@ -281,59 +172,48 @@ BOOL ShowWindow(HWND handle, int showCommand) {
     return wasVisible;
 }
 
-BOOL UpdateWindow(HWND handle) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr) {
-        return FALSE;
-    }
-    if (window->needsPaint && window->widget != nullptr && window->widget->isVisible()) {
-        SendMessageA(handle, WM_PAINT, 0, 0);
-    }
-    return TRUE;
+bool IsShown(HWND handle) {
+    const QWidget* widget = WidgetOf(handle);
+    return widget != nullptr && widget->isVisible();
 }
 
-BOOL GetClientRect(HWND handle, RECT* rect) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr || rect == nullptr) {
-        return FALSE;
-    }
-    const QSize size = platform::ClientSize(*window);
-    *rect = RECT{0, 0, size.width(), size.height()};
-    return TRUE;
+bool IsMinimised(HWND handle) {
+    const QWidget* widget = WidgetOf(handle);
+    return widget != nullptr && widget->isMinimized();
 }
 
-BOOL GetWindowRect(HWND handle, RECT* rect) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr || rect == nullptr || window->widget == nullptr) {
-        return FALSE;
-    }
-    QWidget* widget = window->widget;
-    QRect outer;
-    if (window->kind == WindowKind::Control) {
-        outer = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    } else {
-        outer = widget->geometry().marginsAdded(platform::FrameMargins(widget));
-    }
-    *rect =
-        RECT{outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
-    return TRUE;
+RECT ClientRectOf(HWND handle) {
+    const ToolkitWindow* window = ToolkitOf(handle);
+    const QSize size = window != nullptr ? ClientSize(*window) : QSize(0, 0);
+    return RECT{0, 0, size.width(), size.height()};
 }
 
-BOOL SetWindowPos(HWND handle, HWND, int x, int y, int width, int height, UINT flags) {
-    Window* window = LiveWindow(handle);
+RECT WindowRectOf(HWND handle) {
+    const QWidget* widget = WidgetOf(handle);
+    if (widget == nullptr) {
+        return RECT{};
+    }
+    if (handle->kind == WindowKind::Control) {
+        return RectOf(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    }
+    return RectOf(widget->geometry().marginsAdded(FrameMargins(widget)));
+}
+
+void PlaceWindow(HWND handle, int x, int y, int width, int height, UINT flags) {
+    ToolkitWindow* window = ToolkitOf(handle);
     if (window == nullptr || window->widget == nullptr) {
-        return FALSE;
+        return;
     }
     QWidget* widget = window->widget;
-    if (window->kind == WindowKind::Control) {
+    if (handle->kind == WindowKind::Control) {
         const QRect current = widget->geometry();
         widget->setGeometry((flags & SWP_NOMOVE) ? current.x() : x,
                             (flags & SWP_NOMOVE) ? current.y() : y,
                             (flags & SWP_NOSIZE) ? current.width() : std::max(width, 0),
                             (flags & SWP_NOSIZE) ? current.height() : std::max(height, 0));
-        return TRUE;
+        return;
     }
-    const QMargins margins = platform::FrameMargins(widget);
+    const QMargins margins = FrameMargins(widget);
     if ((flags & SWP_NOSIZE) == 0) {
         const QSize inner(std::max(width - margins.left() - margins.right(), 1),
                           std::max(height - margins.top() - margins.bottom(), 1));
@@ -347,145 +227,75 @@ BOOL SetWindowPos(HWND handle, HWND, int x, int y, int width, int height, UINT f
         // A top-level widget's position is that of its frame, as the rectangle's is.
         widget->move(x, y);
     }
-    platform::LayOutFrame(*window);
-    return TRUE;
+    LayOutFrame(*window);
 }
 
-HWND GetFocus() {
-    if (!platform::PlatformStarted()) {
-        return nullptr;
+void ApplyFullScreen(HWND handle) {
+    ToolkitWindow* window = ToolkitOf(handle);
+    if (window == nullptr || window->widget == nullptr) {
+        return;
     }
-    return platform::WindowOfWidget(QApplication::focusWidget());
-}
-
-HWND GetParent(HWND handle) {
-    Window* window = LiveWindow(handle);
-    return window != nullptr && window->kind != WindowKind::Frame ? window->owner : nullptr;
-}
-
-HWND GetWindow(HWND handle, UINT relation) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr || relation != GW_OWNER) {
-        return nullptr;
+    const bool fullScreen = handle->fullScreen;
+    if (window->menuBar != nullptr) {
+        window->menuBar->setVisible(!fullScreen);
     }
-    return window->kind == WindowKind::Dialog ? window->owner : nullptr;
+    if (fullScreen) {
+        window->widget->showFullScreen();
+    } else {
+        window->widget->showNormal();
+    }
+    LayOutFrame(*window);
 }
 
-BOOL SetWindowTextA(HWND handle, LPCSTR text) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr) {
-        return FALSE;
+void ShowWindowText(HWND handle, const std::string& text) {
+    QWidget* widget = WidgetOf(handle);
+    if (widget == nullptr) {
+        return;
     }
-    window->text = text != nullptr ? text : "";
-    platform::ApplyText(*window);
-    return TRUE;
-}
-
-int GetWindowTextA(HWND handle, LPSTR buffer, int bufferSize) {
-    Window* window = LiveWindow(handle);
-    if (buffer == nullptr || bufferSize <= 0) {
-        return 0;
-    }
-    buffer[0] = '\0';
-    if (window == nullptr) {
-        return 0;
-    }
-    const size_t copied = std::min(window->text.size(), size_t(bufferSize - 1));
-    window->text.copy(buffer, copied);
-    buffer[copied] = '\0';
-    return int(copied);
-}
-
-BOOL InvalidateRect(HWND handle, const RECT*, BOOL) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr) {
-        return FALSE;
-    }
-    window->needsPaint = true;
-    return TRUE;
-}
-
-BOOL ValidateRect(HWND handle, const RECT*) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr) {
-        return FALSE;
-    }
-    window->needsPaint = false;
-    return TRUE;
-}
-
-HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr || paint == nullptr) {
-        return nullptr;
-    }
-    window->needsPaint = false;
-    paint->hdc = &window->dc;
-    paint->fErase = FALSE;
-    GetClientRect(handle, &paint->rcPaint);
-    return paint->hdc;
-}
-
-BOOL EndPaint(HWND handle, const PAINTSTRUCT*) {
-    return IsWindow(handle);
-}
-
-LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr) {
-        return 0;
-    }
-    switch (message) {
-    case WM_CLOSE:
-        DestroyWindow(handle);
-        return 0;
-    case WM_PAINT:
-        window->needsPaint = false;
-        return 0;
-    case WM_SETTEXT:
-        return SetWindowTextA(handle, reinterpret_cast<LPCSTR>(lParam));
-    case WM_GETTEXT:
-        return GetWindowTextA(handle, reinterpret_cast<LPSTR>(lParam), int(wParam));
-    case WM_GETTEXTLENGTH:
-        return LRESULT(window->text.size());
-    default:
-        return 0;
+    const QString shown = QString::fromUtf8(text);
+    if (handle->kind != WindowKind::Control) {
+        widget->setWindowTitle(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(widget);
+               label != nullptr && handle->controlKind == DialogControlKind::LeftText) {
+        label->setText(shown);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(shown);
     }
 }
 
-BOOL DestroyWindow(HWND handle) {
-    Window* window = LiveWindow(handle);
-    if (window == nullptr) {
-        return FALSE;
-    }
-    if (window->kind != WindowKind::Control && window->widget != nullptr) {
-        window->widget->hide();
-    }
-    SendMessageA(handle, WM_DESTROY, 0, 0);
-    // The procedure may have destroyed the window itself already.
-    if (LiveWindow(handle) != nullptr) {
-        platform::DestroyRecord(window);
-    }
-    return TRUE;
+HWND FocusedWindow() {
+    return PlatformStarted() ? WindowOfWidget(QApplication::focusWidget()) : nullptr;
 }
+
+void FocusWindow(HWND handle) {
+    if (QWidget* widget = WidgetOf(handle)) {
+        widget->setFocus();
+    }
+}
+
+} // namespace platform
+
+using platform::LiveWindow;
+using platform::ToolkitOf;
+using platform::WindowKind;
 
 QWidget* TopLevelWidgetOf(HWND handle) {
-    Window* window = LiveWindow(handle);
+    platform::Window* window = LiveWindow(handle);
     return window != nullptr ? platform::TopLevelWidget(*window) : nullptr;
 }
 
 QWidget* ClientWidgetOf(HWND handle) {
-    Window* window = LiveWindow(handle);
+    platform::ToolkitWindow* window = ToolkitOf(handle);
     return window != nullptr ? window->client.data() : nullptr;
 }
 
 QWidget* ControlWidgetOf(HWND handle) {
-    Window* window = LiveWindow(handle);
-    return window != nullptr && window->kind == WindowKind::Control ? window->widget.data()
+    platform::ToolkitWindow* window = ToolkitOf(handle);
+    return window != nullptr && handle->kind == WindowKind::Control ? window->widget.data()
                                                                     : nullptr;
 }
 
 QMenuBar* MenuBarOf(HWND handle) {
-    Window* window = LiveWindow(handle);
+    platform::ToolkitWindow* window = ToolkitOf(handle);
     return window != nullptr ? window->menuBar.data() : nullptr;
 }

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "platform_qt/dialog_units.h"
+#include "platform/dialog_units.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Conversions round to the nearest pixel, halves away from zero.
-#include "platform_qt/dialog_units.h"
+#include "platform/dialog_units.h"
 
 #include <cstdint>
 
