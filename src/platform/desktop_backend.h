@@ -2,8 +2,9 @@
 // are our own code here: the message queue and loop, key translation and accelerators, the
 // checks and conversion of a presented bitmap, the modal dialog's loop, message boxes' texts
 // and owner, and help over the registered documents. The back end hands over its desktop's
-// events as queued input and answers for the windows it shows; everything else about
-// messages is decided above it. Nothing here names a toolkit. (Windows, menus, device
+// key and mouse events as plain records (platform/desktop_input.h), which become queued
+// input here, and answers for the windows it shows; everything else about messages is
+// decided above it. Nothing here names a toolkit. (Windows, menus, device
 // contexts and fonts are still the back end's own calls of windows_api.h.)
 #pragma once
 
