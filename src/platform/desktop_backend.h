@@ -3,8 +3,9 @@
 // window, device context and font records with every call that is only bookkeeping, the
 // checks and conversion of a presented bitmap, the modal dialog's loop, message boxes' texts
 // and owner, and help over the registered documents. The back end hands over its desktop's
-// events as queued input and keeps one toolkit window behind each handle it is told to make;
-// it is only ever handed live handles. Nothing here names a toolkit.
+// key and mouse events as plain records (platform/desktop_input.h), which become queued
+// input here, and keeps one toolkit window behind each handle it is told to make; it is only
+// ever handed live handles. Nothing here names a toolkit.
 #pragma once
 
 #include "platform/dialog_units.h"

@@ -1,13 +1,14 @@
 // The desktop calls the shell is written against, with the names and message numbers it uses:
 // windows, one message queue, menus and accelerators, a device context that presents a
 // 16-bit bitmap, a modal dialog, a message box, help, the module's file name and its version
-// block. The message queue and loop, key translation, the window, dialog, device context and
-// font records with the calls that are only bookkeeping, StretchDIBits's checks and
-// conversion, the modal dialog's loop, message boxes, help, and the module with its resources
-// and version block are our own code in platform/, on the seam of platform/desktop_backend.h;
-// the Qt backend (platform_qt/) implements that seam and the few calls that ask its desktop
-// (GetDeviceCaps). Nothing here includes Qt. Handles are pointers to records of platform/;
-// none of them is ever freed by the caller.
+// block. The message queue and loop, the messages of the desktop's key and mouse events, key
+// translation, the window, dialog, device context and font records with the calls that are
+// only bookkeeping, StretchDIBits's checks and conversion, the modal dialog's loop, message
+// boxes, help, and the module with its resources and version block are our own code in
+// platform/, on the seam of platform/desktop_backend.h; the Qt backend (platform_qt/)
+// implements that seam and the few calls that ask its desktop (GetDeviceCaps). Nothing here
+// includes Qt. Handles are pointers to records of platform/; none of them is ever freed by
+// the caller.
 #pragma once
 
 #include <cstddef>

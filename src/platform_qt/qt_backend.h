@@ -75,9 +75,6 @@ Window* WindowOfWidget(const QWidget* widget);
 void TagWidget(QWidget* widget, Window* window);
 QWidget* TopLevelWidget(const Window& window);
 
-// Queues desktop input for a window, stamped with the time and the cursor position.
-void QueueDesktopInput(Window& window, UINT message, WPARAM wParam, LPARAM lParam,
-                       uint8_t inputState, uint32_t character);
 // Processes pending Qt events; with wait, first waits for at least one.
 void PumpEvents(bool wait);
 

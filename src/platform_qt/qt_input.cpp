@@ -1,37 +1,31 @@
-// The desktop's input as the program's messages. Mouse input counts only over the client
-// area and is never captured: moves and releases outside it are dropped, as they would go
-// to another window. Keys held with Alt (and Alt and F10 themselves) are system keys.
-// Auto-repeat arrives as further key-downs with no key-up between them.
+// The desktop's input handed to platform/desktop_input.h: Qt's key names as virtual keys,
+// the character a key types, and what is held. Which messages come of it is decided there.
 #include "platform_qt/qt_frame_widgets.h"
 
+#include "platform/desktop_input.h"
+
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <cmath>
-
 namespace platform {
 namespace {
 
-uint8_t InputStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
-    uint8_t state = 0;
-    state |= (modifiers & Qt::ShiftModifier) ? kShiftHeld : 0;
-    state |= (modifiers & Qt::ControlModifier) ? kControlHeld : 0;
-    state |= (modifiers & Qt::AltModifier) ? kAltHeld : 0;
-    state |= (buttons & Qt::LeftButton) ? kLeftButtonHeld : 0;
-    state |= (buttons & Qt::RightButton) ? kRightButtonHeld : 0;
-    state |= (buttons & Qt::MiddleButton) ? kMiddleButtonHeld : 0;
-    return state;
+HeldInput HeldOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    HeldInput held;
+    held.shift = (modifiers & Qt::ShiftModifier) != 0;
+    held.control = (modifiers & Qt::ControlModifier) != 0;
+    held.alt = (modifiers & Qt::AltModifier) != 0;
+    held.leftButton = (buttons & Qt::LeftButton) != 0;
+    held.rightButton = (buttons & Qt::RightButton) != 0;
+    held.middleButton = (buttons & Qt::MiddleButton) != 0;
+    return held;
 }
 
-WPARAM MouseKeysOf(uint8_t state) {
-    WPARAM keys = 0;
-    keys |= (state & kLeftButtonHeld) ? MK_LBUTTON : 0;
-    keys |= (state & kRightButtonHeld) ? MK_RBUTTON : 0;
-    keys |= (state & kMiddleButtonHeld) ? MK_MBUTTON : 0;
-    keys |= (state & kShiftHeld) ? MK_SHIFT : 0;
-    keys |= (state & kControlHeld) ? MK_CONTROL : 0;
-    return keys;
+POINT CursorPosition() {
+    const QPoint cursor = QCursor::pos();
+    return POINT{cursor.x(), cursor.y()};
 }
 
 UINT PunctuationKey(int key) {
@@ -223,52 +217,46 @@ uint32_t CharacterOf(const QKeyEvent& event) {
 }
 
 void QueueKey(Window& window, const QKeyEvent& event, bool pressed) {
-    if (!pressed && event.isAutoRepeat()) {
-        return;
-    }
-    const UINT key = VirtualKeyOf(event);
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const bool alt = (modifiers & Qt::AltModifier) != 0 || key == VK_MENU;
-    const bool control = (modifiers & Qt::ControlModifier) != 0;
-    // Alt with Control is how some layouts type characters: those stay ordinary keys.
-    const bool system = (alt && !control) || key == VK_F10;
-    LPARAM lParam = 1 | (LPARAM(event.nativeScanCode() & 0xFF) << 16);
-    lParam |= alt ? kKeyAltHeldBit : 0;
-    if (pressed) {
-        lParam |= event.isAutoRepeat() ? kKeyWasDownBit : 0;
-    } else {
-        lParam |= kKeyWasDownBit | (LPARAM{1} << 31);
-    }
-    const UINT message =
-        pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    QueueDesktopInput(window, message, key, lParam,
-                      InputStateOf(modifiers, QGuiApplication::mouseButtons()),
-                      pressed ? CharacterOf(event) : 0);
+    DesktopKeyEvent key;
+    key.virtualKey = VirtualKeyOf(event);
+    key.scanCode = event.nativeScanCode();
+    key.pressed = pressed;
+    key.autoRepeat = event.isAutoRepeat();
+    key.held = HeldOf(event.modifiers(), QGuiApplication::mouseButtons());
+    key.character = CharacterOf(event);
+    key.cursor = CursorPosition();
+    QueueDesktopKey(TheMessageQueue(), &window, key);
 }
 
-UINT ButtonMessage(Qt::MouseButton button, int offsetFromDown) {
+MouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
+    case Qt::NoButton:
+        return MouseButton::None;
     case Qt::LeftButton:
-        return WM_LBUTTONDOWN + UINT(offsetFromDown);
+        return MouseButton::Left;
     case Qt::RightButton:
-        return WM_RBUTTONDOWN + UINT(offsetFromDown);
+        return MouseButton::Right;
     case Qt::MiddleButton:
-        return WM_MBUTTONDOWN + UINT(offsetFromDown);
+        return MouseButton::Middle;
     default:
-        return 0;
+        return MouseButton::Other;
     }
 }
 
-void QueueMouse(Window& window, const QWidget& client, UINT message, const QMouseEvent& event) {
-    const QPointF at = event.position();
-    const int x = int(std::floor(at.x()));
-    const int y = int(std::floor(at.y()));
-    if (message == 0 || !client.rect().contains(x, y)) {
-        return;
-    }
-    const uint8_t state = InputStateOf(event.modifiers(), event.buttons());
-    QueueDesktopInput(window, message, MouseKeysOf(state),
-                      MAKELPARAM(WORD(int16_t(x)), WORD(int16_t(y))), state, 0);
+void QueueMouse(Window& window, const QWidget& client, MouseAction action,
+                const QMouseEvent& event) {
+    DesktopMouseEvent mouse;
+    mouse.action = action;
+    mouse.button = ButtonOf(event.button());
+    mouse.x = event.position().x();
+    mouse.y = event.position().y();
+    mouse.clientWidth = client.width();
+    mouse.clientHeight = client.height();
+    mouse.held = HeldOf(event.modifiers(), event.buttons());
+    mouse.cursor = CursorPosition();
+    const bool classWantsDoubleClicks =
+        window.windowClass != nullptr && (window.windowClass->fields.style & CS_DBLCLKS) != 0;
+    QueueDesktopMouse(TheMessageQueue(), &window, mouse, classWantsDoubleClicks);
 }
 
 } // namespace
@@ -292,22 +280,19 @@ bool ClientWidget::event(QEvent* event) {
 }
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
-    QueueMouse(*window_, *this, WM_MOUSEMOVE, *event);
+    QueueMouse(*window_, *this, MouseAction::Move, *event);
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
-    QueueMouse(*window_, *this, ButtonMessage(event->button(), 0), *event);
+    QueueMouse(*window_, *this, MouseAction::Press, *event);
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
-    QueueMouse(*window_, *this, ButtonMessage(event->button(), 1), *event);
+    QueueMouse(*window_, *this, MouseAction::Release, *event);
 }
 
-// Without CS_DBLCLKS the second press of a double-click is just another press.
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    const bool wantsDoubleClicks =
-        window_->windowClass != nullptr && (window_->windowClass->fields.style & CS_DBLCLKS) != 0;
-    QueueMouse(*window_, *this, ButtonMessage(event->button(), wantsDoubleClicks ? 2 : 0), *event);
+    QueueMouse(*window_, *this, MouseAction::DoubleClick, *event);
 }
 
 } // namespace platform

@@ -5,7 +5,6 @@
 #include "platform_qt/help_viewer.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -85,17 +84,6 @@ Window* WindowOfWidget(const QWidget* widget) {
 QWidget* TopLevelWidget(const Window& window) {
     const ToolkitWindow* toolkit = ToolkitOf(&window);
     return toolkit != nullptr && toolkit->widget != nullptr ? toolkit->widget->window() : nullptr;
-}
-
-void QueueDesktopInput(Window& window, UINT message, WPARAM wParam, LPARAM lParam,
-                       uint8_t inputState, uint32_t character) {
-    const QPoint cursor = QCursor::pos();
-    QueuedMessage queued;
-    queued.msg =
-        MSG{&window, message, wParam, lParam, MessageTime(), POINT{cursor.x(), cursor.y()}};
-    queued.inputState = inputState;
-    queued.character = character;
-    QueueInput(TheMessageQueue(), queued);
 }
 
 void PumpEvents(bool wait) {

@@ -92,11 +92,25 @@ EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void*) {
     return EM_FALSE;
 }
 
-// F11 and F12 are the page's (full screen, the picture saved), in a fixed run too.
+// The keys that the desktop program takes for its own commands leave the camera where it is
+// on the page too: help (F1, which the page opens beside it), the overlay (F3), reload (F5,
+// here the browser's own), full screen (F11) and its end (Escape), the picture (F12), and
+// the system keys: F10 and every key held with Alt, unless with Control as some layouts type
+// characters.
+bool ResetsCamera(const EmscriptenKeyboardEvent& event) {
+    if (event.altKey && !event.ctrlKey)
+        return false;
+    static constexpr const char* kCommandKeys[] = {"F1", "F3", "F5", "F10", "F11", "F12", "Escape"};
+    for (const char* key : kCommandKeys) {
+        if (std::strcmp(event.key, key) == 0)
+            return false;
+    }
+    return true;
+}
+
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
-    if (std::strcmp(event->key, "F11") == 0 || std::strcmp(event->key, "F12") == 0)
-        return EM_FALSE;
-    PlaceCameraAtStart();
+    if (ResetsCamera(*event))
+        PlaceCameraAtStart();
     return EM_FALSE;
 }
 

@@ -24,7 +24,8 @@ std::string ReadAll(const fs::path& path) {
 
 fs::path StandInModule(const fs::path& root) {
     const fs::path module = root / "module";
-    for (const char* name : {"index.html", "quarvelin-page.js", "quarvelin.js", "quarvelin.wasm"})
+    for (const char* name : {"index.html", "quarvelin-page.js", "quarvelin.js", "quarvelin.wasm",
+                             "help/contents.html", "help/flying.html"})
         WriteFile(module / name, std::string("stand-in ") + name);
     return module;
 }
@@ -91,20 +92,26 @@ TEST(WebPage, PacksEveryFileWhereTheManifestSays) {
                                                "QUARVLIN/RSRC/DEF/Level01.DEF",
                                                "QUARVLIN/RSRC/PCX/Room/Odd \"name\".PCX"}));
     EXPECT_EQ(ReadAll(scratch.path / "out" / "quarvelin.wasm"), "stand-in quarvelin.wasm");
+    EXPECT_EQ(ReadAll(scratch.path / "out" / "help/flying.html"), "stand-in help/flying.html");
 }
 
 TEST(WebPage, WithoutAModuleSaysHowToBuildOneAndWritesNothing) {
     ScratchDirectory scratch;
     WriteFile(scratch.path / "content" / "QUARVLIN/RSRC/DEF/Level01.DEF", "PRINT {\n}\n");
-    fs::path module = StandInModule(scratch.path);
-    fs::remove(module / "quarvelin.wasm");
-    const Captured run = RunWeb(
-        {(scratch.path / "content").string(), "Level01", (scratch.path / "out").string()}, module);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("no web module in " + module.string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("make web"), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(scratch.path / "out"));
+    // A module lacks its engine, or the help pages its page opens.
+    for (const char* missing : {"quarvelin.wasm", "help/contents.html"}) {
+        fs::path module = StandInModule(scratch.path);
+        fs::remove(module / missing);
+        const Captured run = RunWeb(
+            {(scratch.path / "content").string(), "Level01", (scratch.path / "out").string()},
+            module);
+        EXPECT_EQ(run.status, 1) << missing;
+        EXPECT_EQ(run.out, "") << missing;
+        EXPECT_NE(run.err.find("no web module in " + module.string()), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("make web"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(scratch.path / "out")) << missing;
+    }
 }
 
 TEST(WebPage, ALevelThatCannotStartIsWrittenWithAWarning) {

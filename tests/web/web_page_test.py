@@ -206,25 +206,35 @@ def main():
         # start view. The cursor's offset flies away from it, and a key brings it back. The
         # cursor rests a few pixels right of and below the centre, inside the still zone
         # whatever the rounding of the canvas's place on the page.
+        # F1 opens the help pages and, as on the desktop, leaves the camera where it is.
         start_view = rendered(args.tool, waiting, 1, args.work)
         views = []
+        keys = {"F1": ("F1", 112), "x": ("KeyX", ord("X"))}
         for x, y, key in ((325, 229, None), (420, 264, None), (325, 229, None),
-                          (325, 229, "x")):
+                          (325, 229, "F1"), (325, 229, "x")):
             browser.mouse("mouseMoved", x, y)
             if key:
-                browser.call("Input.dispatchKeyEvent", type="keyDown", key=key,
-                             code="Key" + key.upper(), windowsVirtualKeyCode=ord(key.upper()))
+                code, virtual_key = keys[key]
+                browser.call("Input.dispatchKeyEvent", type="keyDown", key=key, code=code,
+                             windowsVirtualKeyCode=virtual_key)
+                # Help opens in a window of its own; the level's page comes back to the front.
+                browser.call("Page.bringToFront")
             browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
             views.append(compare_frames("view", browser.canvas_rgb(), start_view) is None)
-        if views != [True, False, False, True]:
-            failures.append(f"the start view was shown at rest, flown, back at rest, after a "
-                            f"key: {views}, not [True, False, False, True]")
+        if views != [True, False, False, False, True]:
+            failures.append(f"the start view was shown at rest, flown, back at rest, after F1, "
+                            f"after a key: {views}, not [True, False, False, False, True]")
+        if browser.evaluate("quarvelinPage.helpOpened") != 1:
+            failures.append("F1 did not open the help pages")
+        help_status = browser.evaluate("fetch('help/contents.html').then((r) => r.status)")
+        if help_status != 200:
+            failures.append(f"the page's help pages answer {help_status}, not 200")
         browser.mouse("mousePressed", 325, 229, "right", 2)
         browser.wait_for_state(["ended"])
         if browser.evaluate("document.getElementById('ended').hidden"):
             failures.append("the ended run offers no new start")
-        print("the program: findings while the greeting waits, its click, the flight, a key "
-              "back to the start, the right button ends it")
+        print("the program: findings while the greeting waits, its click, the flight, F1 "
+              "opens help, a key back to the start, the right button ends it")
 
     for failure in failures:
         print("FAILED:", failure)

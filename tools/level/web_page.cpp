@@ -21,6 +21,9 @@ namespace {
 
 constexpr const char* kModuleFiles[] = {"index.html", "quarvelin-page.js", "quarvelin.js",
                                         "quarvelin.wasm"};
+// The help pages the page opens, a folder beside it.
+constexpr const char* kHelpFolder = "help";
+constexpr const char* kHelpContents = "help/contents.html";
 
 struct PackedFile {
     std::string path; // relative to the content directory, with "/" between components
@@ -106,9 +109,11 @@ std::string WebModuleDirectory() {
 bool HasWebModule(const std::string& directory) {
     std::error_code error;
     return !directory.empty() &&
-           std::all_of(std::begin(kModuleFiles), std::end(kModuleFiles), [&](const char* name) {
-               return fs::is_regular_file(fs::path(directory) / name, error);
-           });
+           std::all_of(std::begin(kModuleFiles), std::end(kModuleFiles),
+                       [&](const char* name) {
+                           return fs::is_regular_file(fs::path(directory) / name, error);
+                       }) &&
+           fs::is_regular_file(fs::path(directory) / kHelpContents, error);
 }
 
 int RunWebPage(const WebPageRequest& request, const std::string& moduleDirectory, FILE* out,
@@ -134,6 +139,12 @@ int RunWebPage(const WebPageRequest& request, const std::string& moduleDirectory
                           error.message());
             return 1;
         }
+    }
+    fs::copy(fs::path(moduleDirectory) / kHelpFolder, target / kHelpFolder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) {
+        Fail(err, "cannot copy the help pages into " + target.string() + ": " + error.message());
+        return 1;
     }
     std::vector<PackedFile> packed;
     if (!PackContent(request.contentDirectory, target, &packed, err) ||

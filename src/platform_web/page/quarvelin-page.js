@@ -56,6 +56,7 @@
     ticks: 0,
     tickMilliseconds: 0,
     framesShown: 0,
+    helpOpened: 0,
     present(bytes) {
       page.framesShown += 1;
       picture.data.set(bytes);
@@ -101,6 +102,11 @@
       else
         canvas.requestFullscreen().catch(() => {});
     },
+    // The program's help pages lie beside the page, as the desktop's lie beside the program.
+    openHelp() {
+      page.helpOpened += 1;
+      window.open('help/contents.html', 'quarvelin-help');
+    },
     // The canvas holds exactly the 320 x 224 picture.
     savePicture() {
       canvas.toBlob((blob) => {
@@ -114,7 +120,10 @@
   };
 
   window.addEventListener('keydown', (event) => {
-    if (event.key === 'F11') {
+    if (event.key === 'F1') {
+      event.preventDefault();
+      page.openHelp();
+    } else if (event.key === 'F11') {
       event.preventDefault();
       page.toggleFullScreen();
     } else if (event.key === 'F12') {
@@ -125,6 +134,7 @@
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('fullscreen').onclick = () => page.toggleFullScreen();
   document.getElementById('save').onclick = () => page.savePicture();
+  document.getElementById('help').onclick = () => page.openHelp();
   document.getElementById('restart').onclick = () => location.reload();
 
   async function fetchBytes(name) {
