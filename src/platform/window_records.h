@@ -37,6 +37,7 @@ struct Window {
     HFONT font = nullptr;
     bool fullScreen = false; // frames: the client area covers the screen, the menu bar hidden
     bool needsPaint = true;
+    bool destroying = false; // WM_DESTROY sent: destroying it again only ends the record
     DeviceContext dc;
 
     // Dialogs and their controls.

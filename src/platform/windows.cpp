@@ -268,6 +268,12 @@ BOOL DestroyWindow(HWND handle) {
     if (window == nullptr) {
         return FALSE;
     }
+    // A procedure that destroys its window on WM_DESTROY would otherwise hear it forever.
+    if (window->destroying) {
+        platform::DestroyRecord(window);
+        return TRUE;
+    }
+    window->destroying = true;
     // Out of sight before its procedure hears of its end; controls go with their dialog.
     if (window->kind != WindowKind::Control) {
         LiveWindowsBackend().show(handle, SW_HIDE);
