@@ -33,77 +33,78 @@ struct FrameRequest {
     int y = 0;
 };
 
+// Each member is one thing a desktop does; presentation is on frames only, and StretchDIBits
+// has checked and converted the bitmap before it reaches the back end.
 struct DesktopBackend {
-    // Handles the desktop's pending events, queueing their input; with wait, first waits for
-    // at least one.
+    // Handles the desktop's pending events, queueing their input, first waiting for one when
+    // wait is set.
     void (*pumpEvents)(bool wait) = nullptr;
-    // True while a menu is open: then the program's loop takes nothing, as in a desktop's
-    // modal menu loop.
+    // True while a menu is open, when the program's loop takes nothing (a modal menu loop).
     bool (*menuOpen)() = nullptr;
 
-    // Toolkit windows behind handles. A frame for the window just recorded, with its menu bar
-    // (menu null: none), left hidden.
+    // Makes the hidden frame behind the record just made, with its menu bar (menu null: none).
     void (*makeFrame)(HWND frame, const FrameRequest& request) = nullptr;
-    // The base units of a dialog's font: the template's face and size, or the desktop's own
-    // dialog font for a template that names none (face null).
+    // Measures the base units of a dialog's font, the template's face and size or, for face
+    // null, the desktop's own dialog font.
     DialogBaseUnits (*dialogBaseUnits)(const char* face, int pointSize) = nullptr;
-    // A hidden dialog for the dialog just recorded and its controls (controls[i] is the handle
-    // of the template's i-th control), laid out by the dialog's base units, over its owner.
+    // Makes the hidden dialog behind the record just made, over its owner, with its controls
+    // (controls[i] is the handle of the template's i-th) laid out by the record's base units.
     void (*makeDialog)(HWND dialog, const DialogResource& resource, const HWND* controls,
                        HINSTANCE instance) = nullptr;
-    // Shows the window's text in its title or on the control.
+    // Shows the window's text in its title bar or on the control.
     void (*showText)(HWND window, const std::string& text) = nullptr;
-    // Shows, hides, minimises, maximises or restores the window as the SW_ command asks;
-    // true when it was shown before.
+    // Shows, hides, minimises, maximises or restores the window as the SW_ command asks and
+    // says whether it was shown before.
     bool (*show)(HWND window, int showCommand) = nullptr;
+    // Says whether the window is shown on the desktop (minimised counts as shown).
     bool (*isShown)(HWND window) = nullptr;
+    // Says whether the window is minimised.
     bool (*isMinimised)(HWND window) = nullptr;
-    // The client area in pixels from 0, 0 (empty while minimised).
+    // Gives the client area in pixels from 0, 0, empty while minimised.
     RECT (*clientRect)(HWND window) = nullptr;
-    // The window's rectangle on the screen, the desktop's frame around it included.
+    // Gives the window's rectangle on the screen, the desktop's frame around it included.
     RECT (*windowRect)(HWND window) = nullptr;
     // Moves and resizes the window as SetWindowPos asks (SWP_NOMOVE, SWP_NOSIZE).
     void (*place)(HWND window, int x, int y, int width, int height, UINT flags) = nullptr;
-    // Lays the frame over its whole screen without menu bar or frame, or back as it was,
-    // as the frame's record says.
+    // Lays the frame over its whole screen without menu bar and frame, or back as it was, as
+    // its record's full-screen flag says.
     void (*applyFullScreen)(HWND frame) = nullptr;
-    // The window that has the keyboard focus; null for none of ours.
+    // Gives the window that has the keyboard focus, null for none of ours.
     HWND (*focusedWindow)() = nullptr;
     // Gives the keyboard focus to the window.
     void (*focus)(HWND window) = nullptr;
-    // Draws the control's text in the font its record names (the dialog's when that is no
-    // live font), repainting at once with redraw.
+    // Draws the control's text in the font its record names (its dialog's when that is no
+    // live font), repainting at once when redraw is set.
     void (*applyControlFont)(HWND control, bool redraw) = nullptr;
-    // The window's record is about to end: drop its toolkit part (a control's goes with its
-    // dialog's).
+    // Drops the toolkit part of a window whose record is about to end (a control's widget
+    // goes with its dialog's).
     void (*forget)(HWND window) = nullptr;
 
-    // Presentation on frames (StretchDIBits checks and converts the bitmap). Room for a
-    // picture of width x height pixels (0xFFRRGGBB, top row first) to be presented on the
-    // frame; null while its client area is empty (minimised), when nothing is drawn and the
+    // Gives room for a picture of width x height pixels (0xFFRRGGBB, top row first) to be
+    // presented on the frame, or null while its client area is empty (minimised), when the
     // picture it had stays for its return.
     uint32_t* (*pictureBuffer)(HWND frame, int width, int height) = nullptr;
     // Stretches the picture just written over the destination (client-area pixels, nearest
-    // neighbour), keeps it to stretch again when the client area changes size, and shows it
-    // at once; false when there is nothing to show it on.
+    // neighbour), keeps it to stretch again when the client area changes size and shows it at
+    // once, false when there is nothing to show it on.
     bool (*presentPicture)(HWND frame, int destX, int destY, int destWidth,
                            int destHeight) = nullptr;
 
     // Shows a box of text under caption with the icon and buttons type names (MB_...), modal
     // to the whole program and over owner (null: no window), and returns the answer (IDOK,
-    // IDCANCEL, IDYES or IDNO). With answer set, the box is shown and answer gives the result
-    // in place of a user.
+    // IDCANCEL, IDYES or IDNO), which answer gives in place of a user when it is set.
     int (*showMessage)(HWND owner, const char* text, const char* caption, UINT type,
                        const std::function<int()>& answer) = nullptr;
 
-    // Help (platform/win_help.cpp decides what is shown): bring the viewer up with the
-    // document loaded and its search field cleared, carrying the icon of the window that asked
-    // (null: the toolkit's), then show a readable page, or the index with the text typed into
-    // the search field; and close the viewer.
+    // Brings the help viewer up with the document loaded, its search field cleared and the
+    // icon of the window that asked (null: the toolkit's), on a readable page.
     void (*showHelpPage)(const HelpDocument& document, const std::string& page,
                          HWND asking) = nullptr;
+    // Brings the help viewer up as showHelpPage does, on the index with typed in its search
+    // field.
     void (*showHelpIndex)(const HelpDocument& document, const std::string& typed,
                           HWND asking) = nullptr;
+    // Closes the help viewer.
     void (*closeHelp)() = nullptr;
 };
 
