@@ -60,11 +60,13 @@ void ForgetWindow(HWND window) {
     if (found == windows.end()) {
         return;
     }
+    // Out of the list before its widgets go, since their ending may call back in.
+    const std::unique_ptr<ToolkitWindow> part = std::move(*found);
+    windows.erase(found);
     // A control's widget is a child of its dialog's and goes with it.
     if (window->kind != WindowKind::Control) {
-        delete (*found)->widget.data();
+        delete part->widget.data();
     }
-    windows.erase(found);
 }
 
 void TagWidget(QWidget* widget, Window* window) {
