@@ -84,7 +84,38 @@ EM_BOOL OnAnimationFrame(double, void*) {
     return EM_TRUE;
 }
 
+// The interactive program: the level loads on the canvas, its greeting waits for a click,
+// and the frame ticks run until the run ends.
+void RunProgram(const std::string& level) {
+    LevelFindings findings;
+    findings.onLine = PageAddFinding;
+    LayoutCensus census;
+    LoadLevelHeadless(kContentRoot, level, &findings, &census);
+    ForgetButtonChanges();
+    PageLevelLoaded(findings.errors, findings.warnings);
+    if (QuitRequested != 0) {
+        PageRunEnded();
+        return;
+    }
+    emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+}
+
+std::string& ProgramLevel() {
+    static std::string level;
+    return level;
+}
+
 } // namespace
+
+// "Start again" once a run has ended: the engine is torn down and the level started afresh
+// in the same module, as the desktop's reload does, with its content already in place.
+extern "C" EMSCRIPTEN_KEEPALIVE void RestartProgram() {
+    if (QuitRequested == 0 || ProgramLevel().empty())
+        return;
+    QuitRequested = 0;
+    TearDownEngine();
+    RunProgram(ProgramLevel());
+}
 
 int main(int argc, char** argv) {
     static const PageRequest request = ReadArguments(argc, argv);
@@ -95,29 +126,23 @@ int main(int argc, char** argv) {
         PageShowProblem(InPageTerms(DescribeStartLevelProblem(problem)));
         return 0;
     }
-    const bool fixedRun = request.ticks >= 0;
-    if (!fixedRun)
+    if (request.ticks < 0) {
         InstallWebHost();
+        ProgramLevel() = request.level;
+        RunProgram(request.level);
+        return 0;
+    }
     LevelFindings findings;
     findings.onLine = PageAddFinding;
     LayoutCensus census;
     LoadLevelHeadless(kContentRoot, request.level, &findings, &census);
-    ForgetButtonChanges();
     PageLevelLoaded(findings.errors, findings.warnings);
-    if (fixedRun) {
-        HoldMouse(request.mouseDx, request.mouseDy, request.leftButton);
-        const double start = emscripten_get_now();
-        for (long tick = 0; tick < request.ticks; ++tick)
-            FrameTick();
-        const double took = emscripten_get_now() - start;
-        PresentToCanvas();
-        PageTicksDone(static_cast<int>(request.ticks), took);
-        return 0;
-    }
-    if (QuitRequested != 0) {
-        PageRunEnded();
-        return 0;
-    }
-    emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+    HoldMouse(request.mouseDx, request.mouseDy, request.leftButton);
+    const double start = emscripten_get_now();
+    for (long tick = 0; tick < request.ticks; ++tick)
+        FrameTick();
+    const double took = emscripten_get_now() - start;
+    PresentToCanvas();
+    PageTicksDone(static_cast<int>(request.ticks), took);
     return 0;
 }

@@ -236,6 +236,28 @@ def main():
         print("the program: findings while the greeting waits, its click, the flight, F1 "
               "opens help, a key back to the start, the right button ends it")
 
+        # Start again: the same module starts the level afresh (the page is not loaded again),
+        # lists its findings once more while the greeting waits, and flies from the start view.
+        browser.evaluate("window.notReloaded = true; document.getElementById('restart').click()")
+        browser.wait_until(f"document.querySelectorAll('#findings tbody tr').length == "
+                           f"{len(expected)}")
+        if browser.evaluate("quarvelinPage.state") != "started" or panel_lines(browser) != expected:
+            failures.append(f"started again, the page is "
+                            f"\"{browser.evaluate('quarvelinPage.state')}\" and lists "
+                            f"{panel_lines(browser)}, not {expected}")
+        browser.mouse("mousePressed", 325, 229, "left", 1)
+        browser.mouse("mouseReleased", 325, 229, "left", 0)
+        browser.wait_for_state(["running"])
+        browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
+        if compare_frames("view", browser.canvas_rgb(), start_view) is not None:
+            failures.append("started again, the page does not show the start view")
+        if browser.evaluate("window.notReloaded") is not True:
+            failures.append("Start again loaded the page anew instead of starting in place")
+        browser.mouse("mousePressed", 325, 229, "right", 2)
+        browser.wait_for_state(["ended"])
+        print("started again in place: findings while the greeting waits, the start view, "
+              "the right button ends it again")
+
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures else 0

@@ -57,6 +57,7 @@
     tickMilliseconds: 0,
     framesShown: 0,
     helpOpened: 0,
+    restarts: 0,
     present(bytes) {
       page.framesShown += 1;
       picture.data.set(bytes);
@@ -95,6 +96,19 @@
       page.tickMilliseconds = milliseconds;
       page.state = 'stopped';
       say('Stopped after ' + plural(count, 'frame tick') + '.');
+    },
+    // The module starts the level again in place; its greeting waits for a click once more.
+    restart() {
+      if (page.state !== 'ended')
+        return;
+      findingRows.replaceChildren();
+      findings.hidden = true;
+      document.getElementById('findings-summary').textContent = '';
+      document.getElementById('ended').hidden = true;
+      page.state = 'started';
+      page.restarts += 1;
+      say('Loading the level\u2026');
+      window.Module.ccall('RestartProgram', null, [], [], {async: true});
     },
     toggleFullScreen() {
       if (document.fullscreenElement)
@@ -135,7 +149,7 @@
   document.getElementById('fullscreen').onclick = () => page.toggleFullScreen();
   document.getElementById('save').onclick = () => page.savePicture();
   document.getElementById('help').onclick = () => page.openHelp();
-  document.getElementById('restart').onclick = () => location.reload();
+  document.getElementById('restart').onclick = () => page.restart();
 
   async function fetchBytes(name) {
     const response = await fetch(name);
