@@ -23,6 +23,8 @@
 
 namespace {
 
+ScreenshotWriter gScreenshotWriter = nullptr;
+
 LRESULT ShowHelp(HWND window, const char* file, UINT command, ULONG_PTR data) {
     if (WinHelpA(window, file, command, data) == 0)
         MessageBoxA(GetFocus(), "Unable to activate help", "Quarvelin",
@@ -32,8 +34,8 @@ LRESULT ShowHelp(HWND window, const char* file, UINT command, ULONG_PTR data) {
 
 // The path goes to standard output, where a script that pressed the key can find it.
 void WriteScreenshot() {
-    std::string error;
-    const std::string path = SaveScreenshot(&error);
+    std::string error = "this program keeps no pictures";
+    const std::string path = gScreenshotWriter != nullptr ? gScreenshotWriter(&error) : "";
     if (path.empty()) {
         std::fprintf(stderr, "quarvelin: %s\n", error.c_str());
         return;
@@ -83,6 +85,10 @@ LRESULT DoCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace
+
+void SetScreenshotWriter(ScreenshotWriter writer) {
+    gScreenshotWriter = writer;
+}
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -13,6 +13,7 @@
 #include "app/flight_session.h"
 #include "app/level_findings.h"
 #include "app/resources/module_resources.h"
+#include "app/screenshot.h"
 #include "app/win_main.h"
 #include "app/windowed_shell.h"
 #include "findings/diagnostics.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     SetFindingsContentName(options.contentDirectory);
     ListenToLevelFindings(options.warnings);
     InstallWindowedShell();
+    SetScreenshotWriter(SaveScreenshot);
     StartFlightSession();
     SetStartFullScreen(options.fullScreen);
     SetStartWorkbench(options.watch);
