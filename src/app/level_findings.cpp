@@ -18,6 +18,7 @@ struct Listener {
 };
 
 Listener gListener;
+void (*gHeard)() = nullptr;
 
 // The command is meant to be pasted into a shell: each argument in single quotes, a quote
 // inside one closed, escaped and opened again.
@@ -44,6 +45,8 @@ void Hear(const Diagnostic& finding, void* context) {
     listener->findings.push_back(ListedFinding{error, file, shown.line, said});
     if (listener->print)
         std::fprintf(stderr, "%s\n", FindingLine(shown, "quarvelin").c_str());
+    if (gHeard != nullptr)
+        gHeard();
 }
 
 } // namespace
@@ -52,6 +55,10 @@ void ListenToLevelFindings(bool print) {
     gListener = Listener{};
     gListener.print = print;
     SetDiagnosticSink(Hear, &gListener);
+}
+
+void SetFindingHeardHook(void (*heard)()) {
+    gHeard = heard;
 }
 
 void AnnounceLevelErrors() {

@@ -12,6 +12,9 @@
 // the words and with the paths `quarvelin-level check` prints (behind the content directory
 // as typed, SetFindingsContentName).
 void ListenToLevelFindings(bool print);
+// Called after each finding is listed, so that a list shown beside the picture can follow a
+// load that waits for a click before it ends (the page's findings panel).
+void SetFindingHeardHook(void (*heard)());
 // After the level has loaded: the one line about its errors, when there were any and they
 // were not printed already.
 void AnnounceLevelErrors();

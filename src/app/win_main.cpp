@@ -21,6 +21,7 @@
 namespace {
 
 bool gStartFullScreen = false;
+void (*gLevelStarted)() = nullptr;
 bool gWorkbench = false;
 AuthoringOptions gAuthoring;
 
@@ -50,6 +51,10 @@ void FitClientArea(HWND window, int width, int height) {
 
 void SetStartFullScreen(bool on) {
     gStartFullScreen = on;
+}
+
+void SetLevelStartedNotice(void (*notice)()) {
+    gLevelStarted = notice;
 }
 
 void SetStartWorkbench(bool watch) {
@@ -165,5 +170,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showState
     AnnounceLevelErrors();
     if (gWorkbench)
         StartAuthoring(Application.mainWindow, gAuthoring);
+    if (gLevelStarted != nullptr)
+        gLevelStarted();
     return RunMessageLoop(FlightSessionTick);
 }

@@ -12,6 +12,9 @@ void SetStartFullScreen(bool on);
 // The program (not the shell's tests) runs as the author's workbench: the window's place
 // remembered, the findings window, and with watch the content files watched.
 void SetStartWorkbench(bool watch);
+// Called once the level has started, just before the message loop takes its first message;
+// the page says there that the program runs.
+void SetLevelStartedNotice(void (*notice)());
 ATOM RegisterMainClass(HINSTANCE instance);
 // 1 once the window exists with a client area of 640 x 448, holds its device context and
 // has been shown; 0 on failure.

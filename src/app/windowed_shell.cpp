@@ -4,8 +4,6 @@
 #include "shell/screen_state.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "app/authoring.h"
 #include "platform/authoring_api.h"
@@ -17,7 +15,7 @@
 namespace {
 
 // While only WM_PAINT is due the pump rests this long, so a wait for a click stays idle.
-constexpr auto kIdleWait = std::chrono::milliseconds(10);
+constexpr DWORD kIdleWaitMs = 10;
 
 // Full screen: the largest whole-number scale that fits keeps every pixel the same size;
 // a screen smaller than the picture gets it shrunk to fit, still in proportion.
@@ -204,6 +202,6 @@ bool PumpPendingMessages() {
         if (message.message == WM_PAINT) // handed out only when nothing else is pending
             break;
     }
-    std::this_thread::sleep_for(kIdleWait);
+    Sleep(kIdleWaitMs);
     return QuitRequested == 0;
 }

@@ -39,6 +39,9 @@ struct DesktopBackend {
     // Handles the desktop's pending events, queueing their input, first waiting for one when
     // wait is set.
     void (*pumpEvents)(bool wait) = nullptr;
+    // Rests for milliseconds with the desktop's events still arriving, for a toolkit that
+    // hands them over only between the program's turns (a page); null: the thread sleeps.
+    void (*rest)(DWORD milliseconds) = nullptr;
     // True while a menu is open, when the program's loop takes nothing (a modal menu loop).
     bool (*menuOpen)() = nullptr;
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -121,4 +122,13 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PostQuitMessage(int exitCode) {
     platform::QueueQuit(platform::TheMessageQueue(), exitCode);
+}
+
+void Sleep(DWORD milliseconds) {
+    const platform::DesktopBackend* backend = platform::CurrentDesktopBackend();
+    if (backend != nullptr && backend->rest != nullptr) {
+        backend->rest(milliseconds);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

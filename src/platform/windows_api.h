@@ -380,6 +380,8 @@ BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageA(const MSG* message);
 int TranslateAcceleratorA(HWND window, HACCEL table, MSG* message);
 void PostQuitMessage(int exitCode);
+// Rests the program for milliseconds; the desktop's events keep arriving meanwhile.
+void Sleep(DWORD milliseconds);
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The key state as of the last key or mouse message taken: bit 15 set while held.

@@ -31,7 +31,7 @@ for page in "$game" "$command"; do
 done
 
 # What a difference in the lists below means.
-where="the pages are written from DefineCommandLine (src/app/command_line.cpp) and
+where="the pages are written from DefineCommandLine (src/app_desktop/command_line.cpp) and
 DefineLevelCommandLine (tools/level/level_command_line.cpp): an option the program parses
 must be defined there, with a description"
 

@@ -217,7 +217,10 @@ def main():
                 code, virtual_key = keys[key]
                 browser.call("Input.dispatchKeyEvent", type="keyDown", key=key, code=code,
                              windowsVirtualKeyCode=virtual_key)
-                # Help opens in a window of its own; the level's page comes back to the front.
+                # Help opens in a window of its own once the program has taken the key; the
+                # level's page comes back to the front after that.
+                if key == "F1":
+                    browser.wait_until("quarvelinPage.helpOpened == 1")
                 browser.call("Page.bringToFront")
             browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
             views.append(compare_frames("view", browser.canvas_rgb(), start_view) is None)

@@ -3,19 +3,18 @@
 // DX,DY" and "--left-button" for a fixed flight). A fixed run is the level-author tool's
 // render: no host while the level loads (the greeting's wait returns at once), the mouse at
 // rest in the centre or held at its offset, N frame ticks, and the picture left in the canvas.
-// Otherwise the level loads on the canvas, its greeting waits for a click, and then one
-// frame tick runs on each of the display's frames until the right button ends the run.
-#include <emscripten.h>
-#include <emscripten/html5.h>
-
+// Otherwise the program runs as on the desktop (page_program.cpp): its window is the canvas,
+// its greeting waits for a click, and its message loop runs the frame ticks, each presented
+// on one of the display's frames, until the right button ends the run.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app_web/page_program.h"
 #include "memory/memory.h"
 #include "platform/content_files.h"
-#include "platform_web/web_host.h"
+#include "platform_web/web_page.h"
 #include "shell/app_state.h"
 #include "shell/frame_tick.h"
 #include "shell/headless_level.h"
@@ -75,47 +74,7 @@ void ShowExhaustion(const char* message) {
     PageShowProblem(message);
 }
 
-EM_BOOL OnAnimationFrame(double, void*) {
-    if (QuitRequested != 0) {
-        PageRunEnded();
-        return EM_FALSE;
-    }
-    FrameTick();
-    return EM_TRUE;
-}
-
-// The interactive program: the level loads on the canvas, its greeting waits for a click,
-// and the frame ticks run until the run ends.
-void RunProgram(const std::string& level) {
-    LevelFindings findings;
-    findings.onLine = PageAddFinding;
-    LayoutCensus census;
-    LoadLevelHeadless(kContentRoot, level, &findings, &census);
-    ForgetButtonChanges();
-    PageLevelLoaded(findings.errors, findings.warnings);
-    if (QuitRequested != 0) {
-        PageRunEnded();
-        return;
-    }
-    emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
-}
-
-std::string& ProgramLevel() {
-    static std::string level;
-    return level;
-}
-
 } // namespace
-
-// "Start again" once a run has ended: the engine is torn down and the level started afresh
-// in the same module, as the desktop's reload does, with its content already in place.
-extern "C" EMSCRIPTEN_KEEPALIVE void RestartProgram() {
-    if (QuitRequested == 0 || ProgramLevel().empty())
-        return;
-    QuitRequested = 0;
-    TearDownEngine();
-    RunProgram(ProgramLevel());
-}
 
 int main(int argc, char** argv) {
     static const PageRequest request = ReadArguments(argc, argv);
@@ -127,9 +86,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (request.ticks < 0) {
-        InstallWebHost();
-        ProgramLevel() = request.level;
-        RunProgram(request.level);
+        RunPageProgram();
         return 0;
     }
     LevelFindings findings;
@@ -138,10 +95,10 @@ int main(int argc, char** argv) {
     LoadLevelHeadless(kContentRoot, request.level, &findings, &census);
     PageLevelLoaded(findings.errors, findings.warnings);
     HoldMouse(request.mouseDx, request.mouseDy, request.leftButton);
-    const double start = emscripten_get_now();
+    const double start = PageNow();
     for (long tick = 0; tick < request.ticks; ++tick)
         FrameTick();
-    const double took = emscripten_get_now() - start;
+    const double took = PageNow() - start;
     PresentToCanvas();
     PageTicksDone(static_cast<int>(request.ticks), took);
     return 0;
