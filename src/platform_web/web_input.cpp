@@ -71,9 +71,10 @@ UINT VirtualKeyOfBrowserKey(const char* key, const char* code) {
         return VK_UNKNOWN_KEY;
     const std::string_view name(key);
     const std::string_view where(code);
+    // The keypad's digits while Num Lock is on; off, the key names Home, End and the like.
     if (where.starts_with("Numpad")) {
-        if (where.size() == 7 && where[6] >= '0' && where[6] <= '9')
-            return VK_NUMPAD0 + UINT(where[6] - '0');
+        if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+            return VK_NUMPAD0 + UINT(name[0] - '0');
         if (const UINT keypad = Find(kKeypad, where))
             return keypad;
     }

@@ -232,6 +232,7 @@ def main():
         help_status = browser.evaluate("fetch('help/contents.html').then((r) => r.status)")
         if help_status != 200:
             failures.append(f"the page's help pages answer {help_status}, not 200")
+        failures += about_box_and_reload(browser, expected, start_view)
         browser.mouse("mousePressed", 325, 229, "right", 2)
         browser.wait_for_state(["ended"])
         if browser.evaluate("document.getElementById('ended').hidden"):
@@ -264,6 +265,45 @@ def main():
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures else 0
+
+
+def key(browser, key, code, virtual_key, modifiers=0):
+    browser.call("Input.dispatchKeyEvent", type="keyDown", key=key, code=code,
+                 windowsVirtualKeyCode=virtual_key, modifiers=modifiers)
+
+
+def about_box_and_reload(browser, expected, start_view):
+    """The program's own commands on the page, the camera resting at its start: Alt+? shows
+    the About box over the page until Escape or its OK button closes it, and F5 loads the
+    level again in place (the page is not loaded anew, the panel lists the load's findings,
+    the camera stays)."""
+    failures = []
+    for closer in ("Escape", "OK"):
+        key(browser, "?", "Slash", 0xBF, modifiers=1 | 8)  # Alt and Shift
+        browser.wait_until("!document.getElementById('modal').hidden")
+        shown = browser.evaluate(
+            "[...document.querySelectorAll('#modal .dialog:not([hidden]) .caption, "
+            "#modal .dialog:not([hidden]) button')].map((e) => e.textContent)")
+        if shown != ["About Quarvelin", "OK"]:
+            failures.append(f"Alt+? showed {shown}, not the About box with its OK button")
+        if closer == "Escape":
+            key(browser, "Escape", "Escape", 0x1B)
+        else:
+            browser.evaluate("document.querySelector('#modal button').click()")
+        browser.wait_until("document.getElementById('modal').hidden")
+        browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
+    browser.evaluate("window.notReloaded = true; "
+                     "document.querySelector('#findings tbody').replaceChildren()")
+    key(browser, "F5", "F5", 0x74)
+    browser.wait_until(f"document.querySelectorAll('#findings tbody tr').length == "
+                       f"{len(expected)}")
+    browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
+    if browser.evaluate("window.notReloaded") is not True or panel_lines(browser) != expected:
+        failures.append(f"F5 reloaded the page or lists {panel_lines(browser)}, not {expected}")
+    if compare_frames("view", browser.canvas_rgb(), start_view) is not None:
+        failures.append("after F5 the camera is no longer at its start")
+    print("the About box on Alt+?, closed by Escape and by OK; F5 loads the level in place")
+    return failures
 
 
 def panel_lines_of_bundled(browser, server):
