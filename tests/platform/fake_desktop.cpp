@@ -14,6 +14,7 @@ std::vector<uint32_t>& PictureRoom() {
 DesktopBackend FakeTable() {
     DesktopBackend table;
     table.pumpEvents = [](bool) {};
+    table.rest = [](DWORD milliseconds) { LogCall("rest", nullptr, int(milliseconds)); };
     table.menuOpen = [] { return false; };
     table.makeFrame = [](HWND frame, const FrameRequest& request) {
         LogCall("makeFrame", frame);

@@ -174,6 +174,14 @@ TEST_F(WindowRecordsTest, AFrameIsMadeFromItsClassAndTheSizeAsked) {
     }
 }
 
+// A page hands the browser its events only while the program rests, so Sleep is the desktop's.
+TEST_F(WindowRecordsTest, SleepRestsOnTheDesktop) {
+    Sleep(7);
+    ASSERT_EQ(Fake().calls.size(), 1u);
+    EXPECT_EQ(Fake().calls[0].what, "rest");
+    EXPECT_EQ(Fake().calls[0].value, 7);
+}
+
 TEST_F(WindowRecordsTest, NoFrameWithoutAClassOrAsAChild) {
     EXPECT_EQ(MakeFrame("NoSuchClass"), nullptr);
     EXPECT_EQ(
