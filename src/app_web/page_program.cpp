@@ -36,11 +36,16 @@ void RunOnce(HINSTANCE previous) {
     PageRunEnded();
 }
 
-// The engine and every window of the run that ended go; the class registered stays.
+// The window and the engine of the run that ended go, and what its end left queued (the quit
+// its WM_DESTROY posts); the class registered stays.
 void StartAgain() {
     if (gRunning)
         return;
-    ResetPlatformState();
+    if (IsWindow(Application.mainWindow))
+        DestroyWindow(Application.mainWindow);
+    MSG left;
+    while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE)) {
+    }
     TearDownEngine();
     QuitRequested = 0;
     RunOnce(gInstance);
