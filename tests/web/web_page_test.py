@@ -232,7 +232,7 @@ def main():
         help_status = browser.evaluate("fetch('help/contents.html').then((r) => r.status)")
         if help_status != 200:
             failures.append(f"the page's help pages answer {help_status}, not 200")
-        failures += about_box_and_reload(browser, expected, start_view)
+        failures += program_commands(browser, expected, start_view)
         browser.mouse("mousePressed", 325, 229, "right", 2)
         browser.wait_for_state(["ended"])
         if browser.evaluate("document.getElementById('ended').hidden"):
@@ -272,12 +272,19 @@ def key(browser, key, code, virtual_key, modifiers=0):
                  windowsVirtualKeyCode=virtual_key, modifiers=modifiers)
 
 
-def about_box_and_reload(browser, expected, start_view):
-    """The program's own commands on the page, the camera resting at its start: Alt+? shows
-    the About box over the page until Escape or its OK button closes it, and F5 loads the
-    level again in place (the page is not loaded anew, the panel lists the load's findings,
-    the camera stays)."""
+def program_commands(browser, expected, start_view):
+    """The program's own commands on the page, the camera resting at its start: F3 shows the
+    overlay over the picture and hides it again, Alt+? shows the About box over the page
+    until Escape or its OK button closes it, and F5 loads the level again in place (the page
+    is not loaded anew, the panel lists the load's findings, the camera stays)."""
     failures = []
+    key(browser, "F3", "F3", 0x72)
+    browser.wait_until("!document.getElementById('overlay').hidden")
+    overlay = browser.evaluate("document.getElementById('overlay').textContent")
+    if not overlay.startswith("camera   "):
+        failures.append(f"F3 shows the overlay {overlay!r}")
+    key(browser, "F3", "F3", 0x72)
+    browser.wait_until("document.getElementById('overlay').hidden")
     for closer in ("Escape", "OK"):
         key(browser, "?", "Slash", 0xBF, modifiers=1 | 8)  # Alt and Shift
         browser.wait_until("!document.getElementById('modal').hidden")
@@ -302,7 +309,8 @@ def about_box_and_reload(browser, expected, start_view):
         failures.append(f"F5 reloaded the page or lists {panel_lines(browser)}, not {expected}")
     if compare_frames("view", browser.canvas_rgb(), start_view) is not None:
         failures.append("after F5 the camera is no longer at its start")
-    print("the About box on Alt+?, closed by Escape and by OK; F5 loads the level in place")
+    print("the overlay on F3; the About box on Alt+?, closed by Escape and by OK; F5 loads the "
+          "level in place")
     return failures
 
 
