@@ -233,6 +233,15 @@ def main():
         if help_status != 200:
             failures.append(f"the page's help pages answer {help_status}, not 200")
         failures += program_commands(browser, expected, start_view)
+        # F12 is the program's too: it saves the canvas, the start view, among the downloads.
+        os.remove(saved)
+        browser.call("Page.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        press_key(browser, "F12", "F12", 0x7B)
+        saved = wait_for_file(downloads)
+        problem = compare_frames("the picture the program saved on F12", read_png_rgb(saved),
+                                 start_view)
+        failures += [problem] if problem else []
+        print(problem or f"{os.path.basename(saved)}, saved by the program's F12: the start view")
         browser.mouse("mousePressed", 325, 229, "right", 2)
         browser.wait_for_state(["ended"])
         if browser.evaluate("document.getElementById('ended').hidden"):
@@ -267,7 +276,7 @@ def main():
     return 1 if failures else 0
 
 
-def key(browser, key, code, virtual_key, modifiers=0):
+def press_key(browser, key, code, virtual_key, modifiers=0):
     browser.call("Input.dispatchKeyEvent", type="keyDown", key=key, code=code,
                  windowsVirtualKeyCode=virtual_key, modifiers=modifiers)
 
@@ -278,15 +287,15 @@ def program_commands(browser, expected, start_view):
     until Escape or its OK button closes it, and F5 loads the level again in place (the page
     is not loaded anew, the panel lists the load's findings, the camera stays)."""
     failures = []
-    key(browser, "F3", "F3", 0x72)
+    press_key(browser, "F3", "F3", 0x72)
     browser.wait_until("!document.getElementById('overlay').hidden")
     overlay = browser.evaluate("document.getElementById('overlay').textContent")
     if not overlay.startswith("camera   "):
         failures.append(f"F3 shows the overlay {overlay!r}")
-    key(browser, "F3", "F3", 0x72)
+    press_key(browser, "F3", "F3", 0x72)
     browser.wait_until("document.getElementById('overlay').hidden")
     for closer in ("Escape", "OK"):
-        key(browser, "?", "Slash", 0xBF, modifiers=1 | 8)  # Alt and Shift
+        press_key(browser, "?", "Slash", 0xBF, modifiers=1 | 8)  # Alt and Shift
         browser.wait_until("!document.getElementById('modal').hidden")
         shown = browser.evaluate(
             "[...document.querySelectorAll('#modal .dialog:not([hidden]) .caption, "
@@ -294,14 +303,14 @@ def program_commands(browser, expected, start_view):
         if shown != ["About Quarvelin", "OK"]:
             failures.append(f"Alt+? showed {shown}, not the About box with its OK button")
         if closer == "Escape":
-            key(browser, "Escape", "Escape", 0x1B)
+            press_key(browser, "Escape", "Escape", 0x1B)
         else:
             browser.evaluate("document.querySelector('#modal button').click()")
         browser.wait_until("document.getElementById('modal').hidden")
         browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
     browser.evaluate("window.notReloaded = true; "
                      "document.querySelector('#findings tbody').replaceChildren()")
-    key(browser, "F5", "F5", 0x74)
+    press_key(browser, "F5", "F5", 0x74)
     browser.wait_until(f"document.querySelectorAll('#findings tbody tr').length == "
                        f"{len(expected)}")
     browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
