@@ -4,7 +4,9 @@
 Writes pages with quarvelin-level web (the bundled level, and a new level broken on purpose),
 loads them from a local server, and compares the canvas after ?ticks=N pixel for pixel with
 quarvelin-level render --ticks N; the broken level's findings panel must list what
-quarvelin-level check lists. The module itself is built by `make web`; without it the test
+quarvelin-level check lists. The interactive run is the desktop's program on the page: its
+greeting, flight, keys, commands (help, the overlay, the About box, reload, the picture) and
+end are driven as a user would. The module itself is built by `make web`; without it the test
 is skipped (status 77). A browser that cannot start is a failure, with what it said.
 
     web_page_test.py --tool QUARVELIN_LEVEL --module DIR --content DIR --work DIR
