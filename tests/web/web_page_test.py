@@ -131,6 +131,8 @@ def main():
     write_page(args.tool, args.content, os.path.join(site, "no-level"), level="Nowhere")
     shutil.copytree(os.path.join(site, "bundled"), os.path.join(site, "no-content"))
     os.remove(os.path.join(site, "no-content", "content.data"))
+    shutil.copytree(os.path.join(site, "waiting"), os.path.join(site, "no-help"))
+    os.remove(os.path.join(site, "no-help", "help", "pages.json"))
 
     failures = []
     with PageServer(site) as server, Browser() as browser:
@@ -272,10 +274,36 @@ def main():
         browser.wait_for_state(["ended"])
         print("started again in place: findings while the greeting waits, the start view, "
               "the right button ends it again")
+        failures += message_box_without_help(browser, server)
 
     for failure in failures:
         print("FAILED:", failure)
     return 1 if failures else 0
+
+
+def message_box_without_help(browser, server):
+    """Without its help pages F1 says so in a message box over the page, modal to the
+    program until Enter answers it; the program then runs on."""
+    failures = []
+    browser.open(server.url("no-help/index.html"))
+    browser.wait_for_state(["started"])
+    browser.mouse("mousePressed", 325, 229, "left", 1)
+    browser.mouse("mouseReleased", 325, 229, "left", 0)
+    browser.wait_for_state(["running"])
+    press_key(browser, "F1", "F1", 0x70)
+    browser.wait_until("!document.getElementById('modal').hidden")
+    said = browser.evaluate("document.querySelector('#modal .message .text').textContent")
+    if said != "Unable to activate help":
+        failures.append(f"F1 without help pages says {said!r}")
+    if browser.evaluate("quarvelinPage.helpOpened") != 0:
+        failures.append("F1 opened help pages that are not there")
+    press_key(browser, "Enter", "Enter", 0x0D)
+    browser.wait_until("document.getElementById('modal').hidden")
+    browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
+    browser.mouse("mousePressed", 325, 229, "right", 2)
+    browser.wait_for_state(["ended"])
+    print(f"without help pages F1 says \"{said}\" in a message box, which Enter closes")
+    return failures
 
 
 def press_key(browser, key, code, virtual_key, modifiers=0):
