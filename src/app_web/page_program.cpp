@@ -27,25 +27,31 @@ void SayStarted() {
     PageLevelLoaded(LevelErrorCount(), LevelWarningCount());
 }
 
-void RunOnce(HINSTANCE previous) {
-    gRunning = true;
-    ListenToLevelFindings(false);
-    char noCommandLine[] = "";
-    WinMain(gInstance, previous, noCommandLine, SW_SHOWNORMAL);
-    gRunning = false;
-    PageRunEnded();
-}
-
-// The window and the engine of the run that ended go, and what its end left queued (the quit
-// its WM_DESTROY posts); the class registered stays.
-void StartAgain() {
-    if (gRunning)
-        return;
+// The program's end, as its process would end on the desktop: the window goes, and what its
+// end left queued (the quit its WM_DESTROY posts), so that the canvas's events find no window
+// to queue for until the program runs again. The picture stays on the canvas.
+void EndRun() {
     if (IsWindow(Application.mainWindow))
         DestroyWindow(Application.mainWindow);
     MSG left;
     while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE)) {
     }
+}
+
+void RunOnce(HINSTANCE previous) {
+    gRunning = true;
+    ListenToLevelFindings(false);
+    char noCommandLine[] = "";
+    WinMain(gInstance, previous, noCommandLine, SW_SHOWNORMAL);
+    EndRun();
+    gRunning = false;
+    PageRunEnded();
+}
+
+// The engine of the run that ended goes; the class registered stays.
+void StartAgain() {
+    if (gRunning)
+        return;
     TearDownEngine();
     QuitRequested = 0;
     RunOnce(gInstance);
