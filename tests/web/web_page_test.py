@@ -246,6 +246,13 @@ def main():
                                  start_view)
         failures += [problem] if problem else []
         print(problem or f"{os.path.basename(saved)}, saved by the program's F12: the start view")
+        # F11 lays the canvas over the screen and Escape brings it back, the program running on.
+        for pressed, code, shown in (("F11", 0x7A, "quarvelinPage.canvas"),
+                                     ("Escape", 0x1B, "null")):
+            press_key(browser, pressed, pressed, code)
+            browser.wait_until(f"document.fullscreenElement === {shown}")
+            browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
+        print("F11 shows the canvas on the whole screen, Escape leaves it")
         browser.mouse("mousePressed", 325, 229, "right", 2)
         browser.wait_for_state(["ended"])
         if browser.evaluate("document.getElementById('ended').hidden"):
