@@ -1,7 +1,8 @@
 // The program's command line:
 //   quarvelin [--content DIR] [--level NAME] [--fullscreen] [--warnings] [--watch]
 //             [--record FILE] [--replay FILE [--replay-then-live]] [--help] [--version]
-// Read before any window opens; the desktop toolkit is given none of it.
+// Read before any window opens; the desktop toolkit is given none of it. The parser is the
+// desktop program's (app_desktop/command_line.cpp, on CLI11); the page gives no command line.
 #pragma once
 
 #include <optional>
