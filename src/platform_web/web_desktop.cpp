@@ -35,7 +35,8 @@ struct PageDesktop {
     std::vector<HWND> shown;
     HWND focus = nullptr;
     std::vector<HWND> dialogsUp;
-    std::map<HWND, RECT> sizes; // dialogs' and controls' client areas in pixels
+    std::map<HWND, RECT> sizes;   // dialogs' and controls' client areas in pixels
+    std::map<HWND, POINT> placed; // dialogs moved by the program, their corner on the page
     std::vector<uint32_t> picture;
     int pictureWidth = 0;
     int pictureHeight = 0;
@@ -92,6 +93,8 @@ EM_JS(void, JsShowWindow, (int handle, int on),
 EM_JS(void, JsSetText, (int handle, const char* text),
       { quarvelinPage.desktop.setText(handle, UTF8ToString(text)); });
 EM_JS(void, JsFocus, (int handle), { quarvelinPage.desktop.focus(handle); });
+EM_JS(void, JsPlaceWindow, (int handle, int x, int y),
+      { quarvelinPage.desktop.place(handle, x, y); });
 EM_JS(void, JsControlFont, (int handle, int px, int weight, int italic),
       { quarvelinPage.desktop.font(handle, px, weight, Boolean(italic)); });
 EM_JS(void, JsForget, (int handle), { quarvelinPage.desktop.forget(handle); });
@@ -226,15 +229,25 @@ RECT ClientRect(HWND window) {
 RECT WindowRect(HWND window) {
     if (window == Page().frame)
         return CanvasOnScreen();
-    // Dialogs lie in the middle of the page, whatever place they are given.
+    // A dialog lies in the middle of the page until the program places it.
     const RECT client = ClientRect(window);
-    const int x = (JsScreenWidth() - client.right) / 2;
-    const int y = (JsScreenHeight() - client.bottom) / 2;
+    const auto placed = Page().placed.find(window);
+    const int x =
+        placed != Page().placed.end() ? placed->second.x : (JsScreenWidth() - client.right) / 2;
+    const int y =
+        placed != Page().placed.end() ? placed->second.y : (JsScreenHeight() - client.bottom) / 2;
     return RECT{x, y, x + client.right, y + client.bottom};
 }
 
-// The canvas has the size the page gives it, and dialogs stay in the middle.
-void Place(HWND, int, int, int, int, UINT) {}
+// The canvas has the size the page gives it; a dialog goes where the program puts it (the
+// About box centres itself over the canvas, as over the desktop's window), at its own size.
+void Place(HWND window, int x, int y, int, int, UINT flags) {
+    const Window* record = LiveWindow(window);
+    if (record == nullptr || record->kind != WindowKind::Dialog || (flags & SWP_NOMOVE) != 0)
+        return;
+    Page().placed[window] = POINT{x, y};
+    JsPlaceWindow(Id(window), x, y);
+}
 
 void ApplyFullScreen(HWND frame) {
     const Window* record = LiveWindow(frame);
@@ -277,6 +290,7 @@ void Forget(HWND window) {
     std::erase(page.shown, window);
     std::erase(page.dialogsUp, window);
     page.sizes.erase(window);
+    page.placed.erase(window);
     if (page.focus == window)
         page.focus = nullptr;
     if (page.frame == window) {

@@ -320,8 +320,8 @@ def press_key(browser, key, code, virtual_key, modifiers=0):
 
 def program_commands(browser, expected, start_view):
     """The program's own commands on the page, the camera resting at its start: F3 shows the
-    overlay over the picture and hides it again, Alt+? shows the About box over the page
-    until Escape or its OK button closes it, and F5 loads the level again in place (the page
+    overlay over the picture and hides it again, Alt+? shows the About box centred over the
+    canvas until Escape or its OK button closes it, and F5 loads the level again in place (the page
     is not loaded anew, the panel lists the load's findings, the camera stays)."""
     failures = []
     press_key(browser, "F3", "F3", 0x72)
@@ -339,6 +339,15 @@ def program_commands(browser, expected, start_view):
             "#modal .dialog:not([hidden]) button')].map((e) => e.textContent)")
         if shown != ["About Quarvelin", "OK"]:
             failures.append(f"Alt+? showed {shown}, not the About box with its OK button")
+        # Centred over the canvas, as over the desktop's window (its caption aside).
+        off = browser.evaluate(
+            "(() => { const c = quarvelinPage.canvas.getBoundingClientRect();"
+            " const d = document.querySelector('#modal .dialog:not([hidden]) .body')"
+            ".getBoundingClientRect();"
+            " return [Math.round(d.left + d.width / 2 - c.left - c.width / 2),"
+            " Math.round(d.top + d.height / 2 - c.top - c.height / 2)]; })()")
+        if max(abs(off[0]), abs(off[1])) > 12:
+            failures.append(f"the About box's centre is {off} from the canvas's")
         if closer == "Escape":
             press_key(browser, "Escape", "Escape", 0x1B)
         else:

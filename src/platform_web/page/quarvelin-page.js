@@ -196,6 +196,15 @@
   const dialogs = new Map();
   const controls = new Map();
 
+  // Measured once shown: the frame around the client area is only known then.
+  function putAt(dialog) {
+    const box = dialog.box.getBoundingClientRect();
+    const body = dialog.body.getBoundingClientRect();
+    dialog.box.style.position = 'fixed';
+    dialog.box.style.left = (dialog.placed.x - (body.left - box.left)) + 'px';
+    dialog.box.style.top = (dialog.placed.y - (body.top - box.top)) + 'px';
+  }
+
   function boxWithCaption(className, caption) {
     const box = document.createElement('div');
     box.className = className;
@@ -257,6 +266,18 @@
       dialog.box.hidden = !on;
       page.desktop.dialogsUp += on ? 1 : -1;
       modal.hidden = page.desktop.dialogsUp === 0 && !page.desktop.boxUp;
+      if (on && dialog.placed)
+        putAt(dialog);
+    },
+    // A placed dialog has its client area's corner there on the page, out of the modal
+    // layer's centring; its caption and border lie around it, as a desktop's frame does.
+    place(handle, x, y) {
+      const dialog = dialogs.get(handle);
+      if (!dialog)
+        return;
+      dialog.placed = {x, y};
+      if (!dialog.box.hidden)
+        putAt(dialog);
     },
     setText(handle, text) {
       const dialog = dialogs.get(handle);
