@@ -61,8 +61,13 @@ int Id(HWND window) {
 }
 
 EM_JS(void, JsProgramStarted, (), { quarvelinPage.programStarted(); });
-EM_JS(void, JsPresentPicture, (const uint8_t* rgba, int width, int height),
-      { quarvelinPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
+EM_JS(void, JsPresentPicture,
+      (const uint8_t* rgba, int width, int height, int destX, int destY, int destWidth,
+       int destHeight),
+      {
+          quarvelinPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                                [ destX, destY, destWidth, destHeight ]);
+      });
 EM_ASYNC_JS(void, JsNextFrame, (), {
     await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
 });
@@ -308,9 +313,10 @@ uint32_t* PictureBuffer(HWND, int width, int height) {
     return page.picture.data();
 }
 
-// The canvas shows the picture at its own size and the page scales it; a stretch that does
-// not cover the client area's middle is one of the black bands around the picture in full
-// screen, which the page's letterbox draws already.
+// The canvas holds the picture at its own size and the page lays it over the destination the
+// program stretched it to (in full screen, a whole multiple centred on black); a stretch that
+// does not cover the client area's middle is one of the black bands around the picture, which
+// the page's letterbox draws already.
 bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHeight) {
     PageDesktop& page = Page();
     if (frame != page.frame)
@@ -329,7 +335,8 @@ bool PresentPicture(HWND frame, int destX, int destY, int destWidth, int destHei
         *out++ = uint8_t(pixel);
         *out++ = 255;
     }
-    JsPresentPicture(page.rgba.data(), page.pictureWidth, page.pictureHeight);
+    JsPresentPicture(page.rgba.data(), page.pictureWidth, page.pictureHeight, destX, destY,
+                     destWidth, destHeight);
     ++page.presentations;
     if (page.pacing) {
         JsNextFrame();

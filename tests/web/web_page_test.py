@@ -247,12 +247,29 @@ def main():
         failures += [problem] if problem else []
         print(problem or f"{os.path.basename(saved)}, saved by the program's F12: the start view")
         # F11 lays the canvas over the screen and Escape brings it back, the program running on.
+        # On the whole screen the picture is a whole multiple of its size, centred, as the
+        # desktop's full screen has it.
         for pressed, code, shown in (("F11", 0x7A, "quarvelinPage.canvas"),
                                      ("Escape", 0x1B, "null")):
             press_key(browser, pressed, pressed, code)
             browser.wait_until(f"document.fullscreenElement === {shown}")
             browser.wait_for_frames(browser.evaluate("quarvelinPage.framesShown") + 10)
-        print("F11 shows the canvas on the whole screen, Escape leaves it")
+            laid = browser.evaluate(
+                "(() => { const c = quarvelinPage.canvas, s = getComputedStyle(c);"
+                " const p = (n) => parseFloat(s['padding' + n]);"
+                " return [c.clientWidth, c.clientHeight, p('Left'), p('Top'),"
+                " c.clientWidth - p('Left') - p('Right'), c.clientHeight - p('Top') - p('Bottom')];"
+                " })()")
+            width, height, left, top, inner_width, inner_height = laid
+            scale = min(width // 320, height // 224)
+            expected_laid = ([width, height, (width - 320 * scale) // 2,
+                              (height - 224 * scale) // 2, 320 * scale, 224 * scale]
+                             if pressed == "F11" else [640, 448, 0, 0, 640, 448])
+            if laid != expected_laid:
+                failures.append(f"after {pressed} the picture lies at {laid} (client size, "
+                                f"corner, size), not {expected_laid}")
+        print("F11 shows the canvas on the whole screen with the picture a whole multiple of "
+              "its size, Escape leaves it")
         browser.mouse("mousePressed", 325, 229, "right", 2)
         browser.wait_for_state(["ended"])
         if browser.evaluate("document.getElementById('ended').hidden"):

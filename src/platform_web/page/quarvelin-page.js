@@ -68,7 +68,7 @@
     programStarted() {
       page.program = true;
     },
-    present(bytes, width, height) {
+    present(bytes, width, height, destination) {
       page.framesShown += 1;
       if (width !== canvas.width || height !== canvas.height) {
         canvas.width = width;
@@ -77,6 +77,7 @@
       }
       picture.data.set(bytes);
       context.putImageData(picture, 0, 0);
+      layPicture(destination);
     },
     finding(line) {
       findings.hidden = false;
@@ -195,6 +196,25 @@
   // message boxes. Either is modal: the program takes no input from the canvas meanwhile.
   const dialogs = new Map();
   const controls = new Map();
+
+  // In full screen the picture lies where the program stretched it, a whole multiple of its
+  // size centred on black, as in the desktop's full screen: the canvas's padding is the black
+  // around it. Until the program has presented there, and outside full screen, the page
+  // scales the picture over the whole canvas.
+  function layPicture(destination) {
+    const full = document.fullscreenElement === canvas && Array.isArray(destination);
+    if (!full) {
+      canvas.style.padding = '';
+      canvas.style.objectFit = '';
+      return;
+    }
+    const [x, y, width, height] = destination;
+    const right = canvas.clientWidth - x - width;
+    const bottom = canvas.clientHeight - y - height;
+    canvas.style.padding = `${y}px ${right}px ${bottom}px ${x}px`;
+    canvas.style.objectFit = 'fill';
+  }
+  document.addEventListener('fullscreenchange', () => layPicture(null));
 
   // Measured once shown: the frame around the client area is only known then.
   function putAt(dialog) {
