@@ -249,7 +249,7 @@ def main():
         # F11 lays the canvas over the screen and Escape brings it back, the program running on.
         # On the whole screen the picture is a whole multiple of its size, centred, as the
         # desktop's full screen has it.
-        for pressed, code, shown in (("F11", 0x7A, "quarvelinPage.canvas"),
+        for pressed, code, shown in (("F11", 0x7A, "document.getElementById('screen')"),
                                      ("Escape", 0x1B, "null")):
             press_key(browser, pressed, pressed, code)
             browser.wait_until(f"document.fullscreenElement === {shown}")
@@ -268,6 +268,19 @@ def main():
             if laid != expected_laid:
                 failures.append(f"after {pressed} the picture lies at {laid} (client size, "
                                 f"corner, size), not {expected_laid}")
+            if pressed == "F11":
+                # The overlay shows in full screen too, at the picture's corner.
+                press_key(browser, "F3", "F3", 0x72)
+                browser.wait_until("!document.getElementById('overlay').hidden")
+                corner = browser.evaluate(
+                    "(() => { const r = document.getElementById('overlay')"
+                    ".getBoundingClientRect(); return document.fullscreenElement.contains("
+                    "document.getElementById('overlay')) ? [r.left, r.top] : null; })()")
+                if corner != [left + 4, top + 4]:
+                    failures.append(f"in full screen the overlay lies at {corner}, not at the "
+                                    f"picture's corner {[left + 4, top + 4]}")
+                press_key(browser, "F3", "F3", 0x72)
+                browser.wait_until("document.getElementById('overlay').hidden")
         print("F11 shows the canvas on the whole screen with the picture a whole multiple of "
               "its size, Escape leaves it")
         browser.mouse("mousePressed", 325, 229, "right", 2)

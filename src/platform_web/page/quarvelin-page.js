@@ -11,6 +11,7 @@
   const context = canvas.getContext('2d');
   let picture = context.createImageData(canvas.width, canvas.height);
   const overlayBox = document.getElementById('overlay');
+  const screenBox = document.getElementById('screen');
   const modal = document.getElementById('modal');
   const status = document.getElementById('status');
   const findings = document.getElementById('findings');
@@ -132,7 +133,7 @@
       if (!on && document.fullscreenElement)
         document.exitFullscreen().catch(() => {});
       else if (on && !document.fullscreenElement)
-        canvas.requestFullscreen().catch(() => {});
+        screenBox.requestFullscreen().catch(() => {});
     },
     toggleFullScreen() {
       page.fullScreen(!document.fullscreenElement);
@@ -202,10 +203,12 @@
   // around it. Until the program has presented there, and outside full screen, the page
   // scales the picture over the whole canvas.
   function layPicture(destination) {
-    const full = document.fullscreenElement === canvas && Array.isArray(destination);
+    const full = document.fullscreenElement === screenBox && Array.isArray(destination);
     if (!full) {
       canvas.style.padding = '';
       canvas.style.objectFit = '';
+      overlayBox.style.left = '';
+      overlayBox.style.top = '';
       return;
     }
     const [x, y, width, height] = destination;
@@ -213,6 +216,9 @@
     const bottom = canvas.clientHeight - y - height;
     canvas.style.padding = `${y}px ${right}px ${bottom}px ${x}px`;
     canvas.style.objectFit = 'fill';
+    // The overlay keeps to the picture's corner, as on the desktop.
+    overlayBox.style.left = (x + 4) + 'px';
+    overlayBox.style.top = (y + 4) + 'px';
   }
   document.addEventListener('fullscreenchange', () => layPicture(null));
 
