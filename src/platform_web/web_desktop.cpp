@@ -152,10 +152,9 @@ DialogBaseUnits BaseUnits(const char*, int pointSize) {
     return DialogBaseUnits{std::max(1, px / 2), px};
 }
 
+// In pixels as MapDialogRect gives them, so that the program and the page agree.
 RECT Scaled(const Window& dialog, int x, int y, int width, int height) {
-    const DialogBaseUnits& units = dialog.baseUnits;
-    return RECT{x * units.averageCharWidth / 4, y * units.charHeight / 8,
-                (x + width) * units.averageCharWidth / 4, (y + height) * units.charHeight / 8};
+    return DialogRectToPixels(dialog.baseUnits, RECT{x, y, x + width, y + height});
 }
 
 const IconImageResource* LargestIcon(HINSTANCE instance, const char* name, int side) {
