@@ -5,6 +5,7 @@
 #include "platform/desktop_input.h"
 
 #include "platform/desktop_backend.h"
+#include "platform/window_records.h"
 
 #include <cmath>
 
@@ -124,8 +125,10 @@ void QueueDesktopKey(MessageQueue& queue, HWND window, const DesktopKeyEvent& ev
     }
 }
 
-void QueueDesktopMouse(MessageQueue& queue, HWND window, const DesktopMouseEvent& event,
-                       bool classWantsDoubleClicks) {
+void QueueDesktopMouse(MessageQueue& queue, HWND window, const DesktopMouseEvent& event) {
+    const Window* record = LiveWindow(window);
+    const bool classWantsDoubleClicks = record != nullptr && record->windowClass != nullptr &&
+                                        (record->windowClass->fields.style & CS_DBLCLKS) != 0;
     if (const auto message = MouseMessageOf(window, event, classWantsDoubleClicks, MessageTime())) {
         QueueInput(queue, *message);
     }

@@ -55,9 +55,9 @@ std::optional<QueuedMessage> KeyMessageOf(HWND window, const DesktopKeyEvent& ev
 std::optional<QueuedMessage> MouseMessageOf(HWND window, const DesktopMouseEvent& event,
                                             bool classWantsDoubleClicks, DWORD time);
 
-// The same messages queued as input, stamped with MessageTime().
+// The same messages queued as input, stamped with MessageTime(); a mouse event's double-click
+// is one when the window's class asks for them.
 void QueueDesktopKey(MessageQueue& queue, HWND window, const DesktopKeyEvent& event);
-void QueueDesktopMouse(MessageQueue& queue, HWND window, const DesktopMouseEvent& event,
-                       bool classWantsDoubleClicks);
+void QueueDesktopMouse(MessageQueue& queue, HWND window, const DesktopMouseEvent& event);
 
 } // namespace platform

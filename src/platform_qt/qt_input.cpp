@@ -254,9 +254,7 @@ void QueueMouse(Window& window, const QWidget& client, MouseAction action,
     mouse.clientHeight = client.height();
     mouse.held = HeldOf(event.modifiers(), event.buttons());
     mouse.cursor = CursorPosition();
-    const bool classWantsDoubleClicks =
-        window.windowClass != nullptr && (window.windowClass->fields.style & CS_DBLCLKS) != 0;
-    QueueDesktopMouse(TheMessageQueue(), &window, mouse, classWantsDoubleClicks);
+    QueueDesktopMouse(TheMessageQueue(), &window, mouse);
 }
 
 } // namespace

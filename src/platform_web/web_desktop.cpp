@@ -308,7 +308,7 @@ uint32_t* PictureBuffer(HWND, int width, int height) {
     PageDesktop& page = Page();
     page.pictureWidth = width;
     page.pictureHeight = height;
-    page.picture.assign(size_t(width) * size_t(height), 0);
+    page.picture.resize(size_t(width) * size_t(height)); // the conversion fills all of it
     return page.picture.data();
 }
 
@@ -462,10 +462,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*) {
     mouse.clientHeight = JsCanvasHeight();
     mouse.held = page.held;
     mouse.cursor = page.cursor;
-    const Window* frame = LiveWindow(page.frame);
-    const bool doubleClicks = frame != nullptr && frame->windowClass != nullptr &&
-                              (frame->windowClass->fields.style & CS_DBLCLKS) != 0;
-    QueueDesktopMouse(TheMessageQueue(), page.frame, mouse, doubleClicks);
+    QueueDesktopMouse(TheMessageQueue(), page.frame, mouse);
     ++page.events;
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }

@@ -265,7 +265,7 @@ TEST(DesktopInputTest, AHeldKeyQueuesItsRepeatsAndOneKeyUp) {
         QueueDesktopKey(queue, kWindow, Key(VK_F10 - 5, 0x3F, true, true, {}, 0));
     }
     QueueDesktopKey(queue, kWindow, Key(VK_F10 - 5, 0x3F, false, false, {}, 0));
-    QueueDesktopMouse(queue, kWindow, Mouse(MouseAction::Move, MouseButton::None, -1, 0), false);
+    QueueDesktopMouse(queue, kWindow, Mouse(MouseAction::Move, MouseButton::None, -1, 0));
 
     std::vector<MSG> taken;
     MSG msg;
